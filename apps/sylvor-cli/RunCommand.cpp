@@ -1,0 +1,130 @@
+#include "RunCommand.h"
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Sections.h"
+#include "platform/ProgramFolder.h"
+#include "platform/virtual/RecordingScriptHost.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "shell/Program.h"
+
+namespace sylvor::cli {
+
+namespace {
+
+struct RunOptions {
+  std::optional<std::filesystem::path> home;
+  uint64_t seed = 0;
+  bool errors = false;
+  std::vector<std::pair<std::string, std::string>> values;
+  std::string script;
+};
+
+bool Fail(std::string_view message) {
+  std::cerr << "sylvor-cli run: " << message << "\n";
+  return false;
+}
+
+bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--home" || arg == "--seed" || arg == "--set") {
+      if (!hasValue) return Fail(std::string(arg) + " needs a value");
+      const std::string_view value = args[++i];
+      if (arg == "--home") {
+        options.home = std::filesystem::path(value);
+      } else if (arg == "--seed") {
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+        if (ec != std::errc() || end != value.data() + value.size()) {
+          return Fail("--seed needs a whole number");
+        }
+      } else {
+        const size_t eq = value.find('=');
+        if (eq == std::string_view::npos) return Fail("--set needs NAME=VALUE");
+        options.values.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+      }
+    } else if (arg == "--errors") {
+      options.errors = true;
+    } else if (arg.starts_with("--")) {
+      return Fail("unknown option " + std::string(arg));
+    } else if (options.script.empty()) {
+      options.script = arg;
+    } else {
+      return Fail("only one SCRIPT may be given");
+    }
+  }
+  if (options.script.empty()) return Fail("no SCRIPT given");
+  return true;
+}
+
+// Sets a run-time value named on the command line; false for an unknown name.
+bool SetRunTimeValue(Program& program, std::string_view name, const std::string& value) {
+  UserValues& user = program.state.user;
+  if (name == "UserName") {
+    user.name = value;
+  } else if (name == "UserGender") {
+    user.gender = value;
+  } else if (name == "UserTrigger") {
+    user.trigger = value;
+  } else if (name == "UserAge") {
+    int16_t age = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), age);
+    if (ec != std::errc() || end != value.data() + value.size()) return false;
+    user.age = age;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunCommand(std::span<const std::string_view> args, const char* argv0) {
+  RunOptions options;
+  if (!ParseOptions(args, options)) return kUsageError;
+
+  const std::filesystem::path executableDir =
+      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
+  ProgramFolder folder =
+      options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
+                   : ProgramFolder::Locate(executableDir);
+
+  VirtualPlatform platform;
+  platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });
+  RecordingScriptHost host(platform.recorder);
+  Program program(std::move(folder), platform.loop, platform.dialogs);
+  Interpreter interpreter(program.ScriptContextFor(host));
+  program.state.baseSeed = options.seed;
+  program.ReadStartupSettings();
+  for (const auto& [name, value] : options.values) {
+    if (!SetRunTimeValue(program, name, value)) {
+      std::cerr << "sylvor-cli run: --set " << name << ": unknown name or bad value\n";
+      return kUsageError;
+    }
+  }
+
+  if (!FileExists(PathFromName(options.script))) {
+    std::cerr << "sylvor-cli run: " << options.script << ": no such script file\n";
+    return kMissingScript;
+  }
+  if (options.errors) {
+    interpreter.SetLineErrorObserver([&platform](const RunState& run, const ErrorInfo& e) {
+      platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),
+                                std::to_string(e.number), e.source});
+    });
+  }
+  program.loader.LoadSection(1, options.script);
+  interpreter.RunSection(1, 0);
+  platform.recorder.Record({"end"});
+  std::cout.flush();
+  return 0;
+}
+
+}  // namespace sylvor::cli

@@ -1,0 +1,80 @@
+// Interpreter speed on lines that do not wait, and the load time of a long script.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Interpreter.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "shell/Program.h"
+
+namespace {
+
+using namespace sylvor;
+
+// Counts the texts handed to the display without showing them.
+class CountingHost : public ScriptHost {
+ public:
+  void ShowText(const std::string& text) override { shown += text.size(); }
+  void ExitProgram() override {}
+  bool SessionWindowVisible() override { return true; }
+  void HideSessionWindow() override {}
+  size_t shown = 0;
+};
+
+struct BenchProgram {
+  explicit BenchProgram(const std::filesystem::path& root)
+      : program(ProgramFolder(root), platform.loop, platform.dialogs),
+        interpreter(program.ScriptContextFor(host)) {}
+  VirtualPlatform platform;
+  CountingHost host;
+  Program program;
+  Interpreter interpreter;
+};
+
+std::filesystem::path WriteScript(const std::string& name, int lines,
+                                  const std::string& (*lineAt)(int)) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  std::ofstream out(path, std::ios::binary);
+  for (int i = 0; i < lines; ++i) out << lineAt(i) << "\r\n";
+  return path;
+}
+
+const std::string& MixedLine(int i) {
+  static const std::string lines[] = {"  Opening:", "# light the candle", "",
+                                      "<chant> Blessed be <name>", "   <CHANT>  # nothing shown"};
+  return lines[i % 5];
+}
+
+void BM_InterpreterLines(benchmark::State& state) {
+  constexpr int kLines = 100000;
+  const auto path = WriteScript("sylvor-bench-lines.txt", kLines, MixedLine);
+  BenchProgram bench(std::filesystem::temp_directory_path());
+  bench.program.config.SetValue(Setting::chkEnableChar, 0);
+  bench.program.state.user.name = "Morgana";
+  bench.program.loader.LoadSection(1, path.string());
+  for (auto _ : state) bench.interpreter.RunSection(1, 0);
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.counters["lines_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_InterpreterLines)->Unit(benchmark::kMillisecond);
+
+const std::string& LongLine(int) {
+  static const std::string line = "<chant> Hail to the guardians of the watchtowers of the east";
+  return line;
+}
+
+void BM_LoadMillionLines(benchmark::State& state) {
+  constexpr int kLines = 1000000;
+  const auto path = WriteScript("sylvor-bench-million.txt", kLines, LongLine);
+  BenchProgram bench(std::filesystem::temp_directory_path());
+  for (auto _ : state) bench.program.loader.LoadSection(1, path.string());
+  state.SetItemsProcessed(state.iterations() * kLines);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadMillionLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

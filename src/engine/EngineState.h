@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "engine/Sections.h"
+
+namespace sylvor {
+
+// Keyboard state written by the session's key events and read by the key commands.
+struct KeyboardState {
+  std::string lastKey;
+  bool keyBufferOn = false;
+  std::string watchedKey;
+  bool watchedKeyDown = false;
+};
+
+// The user's values that scripts read and change; they last for the program run.
+struct UserValues {
+  std::string name;
+  std::string gender;
+  std::string trigger;
+  int16_t age = 0;
+};
+
+// The run state of the script engine, one set for the program.
+struct EngineState {
+  bool stopRequested = false;
+  KeyboardState keys;
+  std::array<std::string, 256> variables;
+  UserValues user;
+  std::string yesNoAnswer;
+  std::string textAnswer;
+  std::string voiceAnswer;
+  SectionTables sections;
+
+  // Random numbers: the run's base seed mixed with the tick count at each reseed.
+  uint64_t baseSeed = 0;
+  std::mt19937_64 random;
+  void Reseed(int64_t tick) { random.seed(baseSeed ^ static_cast<uint64_t>(tick)); }
+  // A number in [0, 1).
+  double NextRandom() { return std::generate_canonical<double, 53>(random); }
+};
+
+}  // namespace sylvor

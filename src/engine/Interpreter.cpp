@@ -1,0 +1,94 @@
+#include "engine/Interpreter.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/CommandTable.h"
+#include "engine/TextUtil.h"
+
+namespace sylvor {
+
+namespace {
+
+constexpr int32_t kObjectNotSet = 91;
+
+bool IsLabel(std::string_view text) {
+  return text.back() == ':' && text.find_first_of("<>") == std::string_view::npos;
+}
+
+}  // namespace
+
+void Interpreter::StartRun(RunState& run, int32_t startLine) {
+  const Configuration& config = ctx_.config;
+  if (config.Checked(Setting::chkEnableChar)) {
+    // The character's size is read as the base of <charzoom>; no character is ever loaded.
+    throw ErrorInfo{kObjectNotSet, "Script Processor"};
+  }
+  if (startLine > 0) --startLine;
+  run.line = startLine;
+  run.ifAnchor = 0;
+  ctx_.state.Reseed(ctx_.loop.TickCount());
+  run.pitch = config.Value(Setting::sliderVoicePitch);
+  run.speed = config.Value(Setting::sliderVoiceSpeed);
+  run.volume = config.Value(Setting::sliderVoiceVolume);
+}
+
+void Interpreter::RunSection(int32_t section, int32_t startLine) {
+  EngineState& state = ctx_.state;
+  SectionTables& tables = state.sections;
+  RunState run;
+  run.section = section;
+  if (section != 5) {
+    try {
+      StartRun(run, startLine);
+    } catch (const ErrorInfo&) {
+      // The remaining start steps are skipped; the run begins at line 1.
+    }
+    const int32_t lineCount = (section >= 0 && section <= 9) ? tables.lineCount[section] : 0;
+    std::string work;
+    while (!run.ended) {
+      // Pending events run between lines, so Escape ends even a loop that never waits.
+      ctx_.loop.PumpEventsIfDue();
+      if (state.stopRequested) break;
+      if (ctx_.config.Checked(Setting::optSessionBackground) ||
+          ctx_.config.Checked(Setting::optSessionSubliminal)) {
+        ctx_.host.HideSessionWindow();
+      }
+      ++run.line;
+      // IF bookkeeping: an IF that held governs the two lines below it.
+      if (run.ifAnchor > 0 && (run.line >= run.ifAnchor + 2 || run.line < run.ifAnchor)) {
+        if (run.line == run.ifAnchor + 2) run.line = run.ifAnchor + 3;
+        run.ifAnchor = 0;
+      }
+      if (run.line > (section == 8 ? tables.lineCount[8] : lineCount)) break;
+      try {
+        if (run.line < 0) throw ErrorInfo{9, "Script Processor"};
+        work.assign(tables.Line(section, run.line));
+        RunLine(run, work);
+      } catch (const ErrorInfo& error) {
+        if (lineErrorObserver_) lineErrorObserver_(run, error);
+      } catch (const std::bad_alloc&) {
+        if (lineErrorObserver_) lineErrorObserver_(run, ErrorInfo{7, "Script Processor"});
+      }
+    }
+  }
+  if (section == 6) state.stopRequested = false;  // a stop inside section 6 ends only that run
+  tables.callDepth = std::max(0, tables.callDepth - 1);
+}
+
+void Interpreter::RunLine(RunState& run, std::string& text) {
+  std::string_view trimmed = TrimBlanks(text);
+  if (const size_t hash = trimmed.find('#'); hash != std::string_view::npos) {
+    trimmed = trimmed.substr(0, hash);
+  }
+  if (trimmed.empty() || IsLabel(trimmed)) return;
+  if (trimmed.size() != text.size()) text.assign(trimmed);
+
+  if (text.find("<name>") != std::string::npos) ReplaceAll(text, "<name>", ctx_.state.user.name);
+  if (text.find("%versionbuild%") != std::string::npos) {
+    ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
+  }
+  DispatchCommand(*this, run, text);
+}
+
+}  // namespace sylvor

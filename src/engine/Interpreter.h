@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/EngineState.h"
+#include "engine/ErrorInfo.h"
+#include "engine/ScriptHost.h"
+#include "engine/Sections.h"
+#include "platform/EventLoop.h"
+#include "settings/Configuration.h"
+#include "settings/SettingsStore.h"
+
+namespace sylvor {
+
+// The state of one run of a section; nested runs each have their own.
+struct RunState {
+  int32_t section = 0;
+  int32_t line = 0;
+  int32_t ifAnchor = 0;  // the line of the last IF that held, 0 when none
+  // Running voice values of the speech-tag track pass.
+  int32_t pitch = 0;
+  int32_t speed = 0;
+  int32_t volume = 0;
+  bool ended = false;  // set by commands that end the run
+};
+
+// Everything a script command may touch.
+struct ScriptContext {
+  EngineState& state;
+  Configuration& config;
+  ScriptLoader& loader;
+  SettingsStore& store;
+  EventLoop& loop;
+  ScriptHost& host;
+};
+
+// Runs the lines of sections: cleans each line, substitutes names, variables and expressions,
+// and dispatches it to its command. A failing line is skipped without a message.
+class Interpreter {
+ public:
+  // Program version; %versionbuild% gives its revision.
+  static constexpr int kVersionMajor = 2;
+  static constexpr int kVersionMinor = 1;
+  static constexpr int kVersionRevision = 25;
+
+  explicit Interpreter(ScriptContext context) : ctx_(context) {}
+
+  // Runs the section from `startLine` (0 or 1 for the first line) to its end.
+  void RunSection(int32_t section, int32_t startLine);
+
+  // Called with each line that failed, before the run goes on (the headless tool prints them).
+  void SetLineErrorObserver(std::function<void(const RunState&, const ErrorInfo&)> observer) {
+    lineErrorObserver_ = std::move(observer);
+  }
+
+  ScriptContext& Context() { return ctx_; }
+
+ private:
+  // Steps 2 to 5 of a run; a failure skips the rest of them.
+  void StartRun(RunState& run, int32_t startLine);
+  // Cleans, substitutes and dispatches one line.
+  void RunLine(RunState& run, std::string& text);
+
+  ScriptContext ctx_;
+  std::function<void(const RunState&, const ErrorInfo&)> lineErrorObserver_;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,153 @@
+#include "engine/Sections.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/TextUtil.h"
+#include "platform/FileIo.h"
+#include "platform/TextCodec.h"
+
+namespace sylvor {
+
+namespace {
+
+const std::string kEmptyLine;
+
+// Calls `onLine` for each line of the text.
+template <typename OnLine>
+void ForEachLine(std::string_view text, OnLine onLine) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const char* stop = p;
+    while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+    onLine(std::string_view(p, static_cast<size_t>(stop - p)));
+    if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
+    p = stop + 1;
+  }
+}
+
+std::string LoaderErrorText(const std::filesystem::path& path, int16_t section) {
+  return "An error occurred while loading the script.\r\n\r\nScript Filename: " + path.string() +
+         "\r\nSection: " + std::to_string(section);
+}
+
+}  // namespace
+
+SectionTables::SectionTables() {
+  for (auto& table : lines) table.assign(1, std::string());
+  for (auto& column : callTable) column.assign(1, std::string());
+}
+
+const std::string& SectionTables::Line(int32_t section, int32_t line) const {
+  if (line < 0) return kEmptyLine;
+  const std::vector<std::string>* table = nullptr;
+  if (section >= 1 && section <= 6) {
+    table = &lines[section];
+  } else if (section == 8 && callDepth >= 0 && callDepth <= kMaxCallDepth) {
+    table = &callTable[callDepth];
+  }
+  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
+  return (*table)[line];
+}
+
+int32_t CountLines(std::string_view text) {
+  int32_t count = 0;
+  ForEachLine(text, [&count](std::string_view) { ++count; });
+  return count;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> result;
+  ForEachLine(text, [&result](std::string_view line) { result.push_back(line); });
+  return result;
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) {
+    reporter_.ReportError({err::kFileNotFound, "GetLines"},
+                          "An error occurred while analyzing the script.\r\n\r\nScript Filename: " +
+                              path.string(),
+                          box::kCritical);
+    return 0;
+  }
+  // Line ends are ASCII, so counting the raw bytes counts the decoded lines.
+  return CountLines(*bytes);
+}
+
+void ScriptLoader::ClearSections() {
+  for (int s = 1; s <= 6; ++s) {
+    tables_.lines[s].assign(1, std::string());
+    ++tables_.generation[s];
+  }
+  for (auto& column : tables_.callTable) column.assign(1, std::string());
+  ++tables_.generation[8];
+  tables_.lineCount.fill(0);
+}
+
+int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
+  const bool validSection = (section >= 1 && section <= 6) || section == 8;
+  if (!validSection) return kMissing;
+  const std::string_view name = TrimBlanks(rawName);
+  const bool isUrl = name.find("://") != std::string_view::npos;
+  std::filesystem::path path;
+  if (isUrl) {
+    if (section != 6) tables_.source[section] = std::string(name);
+    path = std::string(name);
+  } else if (section == 3) {
+    tables_.source[3] = "suggestions\\" + std::string(name);
+    path = folder_.Join("spells\\" + std::string(name));
+  } else if (section == 5) {
+    tables_.source[5] = "subliminals\\" + std::string(name);
+    path = folder_.Join("subliminals\\" + std::string(name));
+  } else if (section == 8) {
+    tables_.source[8] = std::string(name);
+    path = folder_.Join(name);
+  } else {
+    path = PathFromName(name);
+  }
+  if (!isUrl && !FileExists(path)) return kMissing;
+
+  const int32_t count = CountScriptLines(path);
+  if (section == 5) tables_.subliminalCount = count;
+  tables_.lineCount[section] = count;
+  ++tables_.generation[section];
+
+  std::vector<std::string>* target;
+  if (section == 8) {
+    const int32_t rows = std::max(count, tables_.callTableRows);
+    tables_.callTableRows = rows;
+    for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);
+    target = &tables_.callTable[tables_.callDepth];
+    std::fill(target->begin() + 1, target->end(), std::string());
+  } else {
+    target = &tables_.lines[section];
+    target->assign(static_cast<size_t>(count) + 1, std::string());
+  }
+  loop_.PumpEventsIfDue();
+
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) {
+    reporter_.ReportError({err::kFileNotFound, "Script Loader"}, LoaderErrorText(path, section),
+                          box::kCritical);
+    return kReadError;
+  }
+  const std::string text = DecodeText(std::move(*bytes));
+  size_t index = 1;
+  ForEachLine(text, [&](std::string_view line) {
+    loop_.PumpEventsIfDue();
+    // A file that grew since it was counted keeps only the counted lines.
+    if (index < target->size()) (*target)[index++] = std::string(line);
+  });
+  return kLoaded;
+}
+
+}  // namespace sylvor

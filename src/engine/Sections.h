@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ErrorReporter.h"
+#include "platform/EventLoop.h"
+#include "platform/ProgramFolder.h"
+
+namespace sylvor {
+
+// The deepest nesting of <loadcall> runs; each level has its own column of the call table.
+inline constexpr int32_t kMaxCallDepth = 8;
+
+// The lines of the loaded scripts: sections 1 to 6 each a table of lines, section 8 (called
+// scripts) a table of lines by call depth. Line numbers are the files' physical line numbers,
+// from 1; entry 0 of every table is an empty line.
+struct SectionTables {
+  std::array<std::vector<std::string>, 7> lines;  // sections 1 to 6
+  std::array<std::vector<std::string>, kMaxCallDepth + 1> callTable;  // one column per depth
+  int32_t callTableRows = 0;
+  int32_t callDepth = 0;
+  std::array<int32_t, 10> lineCount{};        // sections 1 to 9
+  std::array<std::string, 10> source;         // name for saved variables; outlives sessions
+  std::array<uint64_t, 10> generation{};      // changes with every load of the section
+  int32_t subliminalCount = 0;                // line count of the last load of section 5
+
+  SectionTables();
+
+  // The text of line `line` of the section (section 8: the current call depth's column).
+  // Empty for line 0 and for lines past the table.
+  const std::string& Line(int32_t section, int32_t line) const;
+};
+
+// Loads script files into sections.
+class ScriptLoader {
+ public:
+  static constexpr int16_t kLoaded = 0;
+  static constexpr int16_t kMissing = 1;
+  static constexpr int16_t kReadError = 2;
+
+  ScriptLoader(SectionTables& tables, const ProgramFolder& folder, EventLoop& loop,
+               ErrorReporter& reporter)
+      : tables_(tables), folder_(folder), loop_(loop), reporter_(reporter) {}
+
+  // Loads the named script into a section (1 to 6 or 8): 0 loaded, 1 the file does not exist
+  // (nothing changed, nothing reported), 2 an error occurred while reading (reported).
+  int16_t LoadSection(int16_t section, std::string_view name);
+  // The number of lines of the file, or 0 after a reported failure.
+  int32_t CountScriptLines(const std::filesystem::path& path);
+  // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
+  void ClearSections();
+
+ private:
+  SectionTables& tables_;
+  const ProgramFolder& folder_;
+  EventLoop& loop_;
+  ErrorReporter& reporter_;
+};
+
+// False for an empty path; true when the path names an existing entry that is not a folder.
+bool FileExists(const std::filesystem::path& path);
+
+// Lines end with CR LF, a lone CR or a lone LF; a last line without an ending counts.
+int32_t CountLines(std::string_view text);
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+}  // namespace sylvor

@@ -1,0 +1,21 @@
+#include "platform/Wait.h"
+
+namespace sylvor {
+
+void WaitMilliseconds(EventLoop& loop, const bool& stopRequested, int32_t milliseconds,
+                      bool noEvents) {
+  if (milliseconds <= 0) return;
+  const int64_t deadline = loop.TickCount() + milliseconds;
+  if (noEvents) {
+    // Nothing can set the stop request while no event runs.
+    if (!stopRequested) loop.SleepUntil(deadline);
+    return;
+  }
+  if (stopRequested) {
+    loop.PumpEvents();
+    return;
+  }
+  while (!stopRequested && loop.TickCount() < deadline) loop.WaitForEvents(deadline);
+}
+
+}  // namespace sylvor

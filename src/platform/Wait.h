@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/EventLoop.h"
+
+namespace sylvor {
+
+// Waits `milliseconds` on the loop's clock. Unless `noEvents`, pending events run meanwhile;
+// the wait gives up as soon as `stopRequested` is true. Never spins: it blocks in the event loop.
+void WaitMilliseconds(EventLoop& loop, const bool& stopRequested, int32_t milliseconds,
+                      bool noEvents = false);
+
+}  // namespace sylvor

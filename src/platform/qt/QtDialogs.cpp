@@ -1,0 +1,29 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QMessageBox>
+
+namespace sylvor {
+
+int QtDialogs::ShowMessage(std::string_view text, int style, std::string_view title) {
+  QMessageBox boxWindow(parent_);
+  boxWindow.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  QString body = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  boxWindow.setText(body);
+  switch (style & 0x70) {
+    case box::kCritical: boxWindow.setIcon(QMessageBox::Critical); break;
+    case box::kQuestion: boxWindow.setIcon(QMessageBox::Question); break;
+    case box::kExclamation: boxWindow.setIcon(QMessageBox::Warning); break;
+    case box::kInformation: boxWindow.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  if ((style & 7) == box::kYesNo) {
+    boxWindow.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return boxWindow.exec() == QMessageBox::Yes ? box::kAnswerYes : box::kAnswerNo;
+  }
+  boxWindow.setStandardButtons(QMessageBox::Ok);
+  boxWindow.exec();
+  return box::kAnswerOk;
+}
+
+}  // namespace sylvor

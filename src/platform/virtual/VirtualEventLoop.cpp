@@ -1,0 +1,110 @@
+#include "platform/virtual/VirtualEventLoop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace sylvor {
+
+class VirtualEventLoop::VirtualTimer : public Timer {
+ public:
+  VirtualTimer(VirtualEventLoop& loop, std::function<void()> onTick, uint64_t order)
+      : loop_(loop), onTick_(std::move(onTick)), order_(order) {
+    loop_.timers_.push_back(this);
+  }
+  ~VirtualTimer() override { std::erase(loop_.timers_, this); }
+
+  void SetInterval(int32_t milliseconds) override {
+    interval_ = milliseconds;
+    Restart();
+  }
+  int32_t Interval() const override { return interval_; }
+  void SetEnabled(bool enabled) override {
+    enabled_ = enabled;
+    Restart();
+  }
+  bool Enabled() const override { return enabled_; }
+
+  bool Armed() const { return enabled_ && interval_ > 0 && !ticking_; }
+  int64_t due() const { return due_; }
+  uint64_t order() const { return order_; }
+
+  void Tick() {
+    due_ = loop_.now_ + interval_;
+    ticking_ = true;  // a tick never re-enters itself
+    onTick_();
+    ticking_ = false;
+  }
+
+ private:
+  void Restart() { due_ = loop_.now_ + interval_; }
+
+  VirtualEventLoop& loop_;
+  std::function<void()> onTick_;
+  uint64_t order_;
+  int32_t interval_ = 0;
+  bool enabled_ = false;
+  bool ticking_ = false;
+  int64_t due_ = 0;
+};
+
+VirtualEventLoop::VirtualEventLoop() = default;
+VirtualEventLoop::~VirtualEventLoop() = default;
+
+std::unique_ptr<Timer> VirtualEventLoop::CreateTimer(std::function<void()> onTick) {
+  return std::make_unique<VirtualTimer>(*this, std::move(onTick), nextOrder_++);
+}
+
+void VirtualEventLoop::Post(int64_t at, std::function<void()> event) {
+  posted_.push_back({at, nextOrder_++, std::move(event)});
+}
+
+bool VirtualEventLoop::RunOne(int64_t limit) {
+  // Pick the earliest event, ties by the order in which they were set up.
+  int64_t bestAt = std::numeric_limits<int64_t>::max();
+  uint64_t bestOrder = std::numeric_limits<uint64_t>::max();
+  int postedIndex = -1;
+  VirtualTimer* timer = nullptr;
+  for (size_t i = 0; i < posted_.size(); ++i) {
+    const Posted& p = posted_[i];
+    if (p.at < bestAt || (p.at == bestAt && p.order < bestOrder)) {
+      bestAt = p.at;
+      bestOrder = p.order;
+      postedIndex = static_cast<int>(i);
+      timer = nullptr;
+    }
+  }
+  for (VirtualTimer* t : timers_) {
+    if (!t->Armed()) continue;
+    if (t->due() < bestAt || (t->due() == bestAt && t->order() < bestOrder)) {
+      bestAt = t->due();
+      bestOrder = t->order();
+      timer = t;
+      postedIndex = -1;
+    }
+  }
+  if (bestAt > limit || (postedIndex < 0 && timer == nullptr)) return false;
+  now_ = std::max(now_, bestAt);
+  if (timer != nullptr) {
+    timer->Tick();
+  } else {
+    std::function<void()> event = std::move(posted_[postedIndex].event);
+    posted_.erase(posted_.begin() + postedIndex);
+    event();
+  }
+  return true;
+}
+
+void VirtualEventLoop::PumpEvents() {
+  // Only what is due now; a timer that is due again at once waits for the next pump.
+  const size_t bound = posted_.size() + timers_.size();
+  for (size_t i = 0; i < bound && RunOne(now_); ++i) {
+  }
+}
+
+void VirtualEventLoop::WaitForEvents(int64_t deadline) {
+  if (!RunOne(deadline)) now_ = std::max(now_, deadline);
+}
+
+void VirtualEventLoop::SleepUntil(int64_t deadline) { now_ = std::max(now_, deadline); }
+
+}  // namespace sylvor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/EventLoop.h"
+
+namespace sylvor {
+
+// An event loop on a virtual clock: waits advance the clock to the next due event, timers and
+// posted events fire in time order (ties in the order they were set up), and nothing depends on
+// the real time, so a run is the same every time.
+class VirtualEventLoop : public EventLoop {
+ public:
+  VirtualEventLoop();
+  ~VirtualEventLoop() override;
+
+  int64_t TickCount() override { return now_; }
+  void PumpEvents() override;
+  void PumpEventsIfDue() override { PumpEvents(); }
+  void WaitForEvents(int64_t deadline) override;
+  void SleepUntil(int64_t deadline) override;
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
+
+  // Runs `event` when the clock reaches `at` (at once on the next pump when `at` has passed).
+  void Post(int64_t at, std::function<void()> event);
+
+ private:
+  class VirtualTimer;
+  struct Posted {
+    int64_t at;
+    uint64_t order;
+    std::function<void()> event;
+  };
+
+  // Runs the earliest event due at or before `limit`; false when none is.
+  bool RunOne(int64_t limit);
+
+  int64_t now_ = 0;
+  uint64_t nextOrder_ = 0;
+  std::vector<Posted> posted_;
+  std::vector<VirtualTimer*> timers_;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/SettingsTable.h"
+
+namespace sylvor {
+
+enum class Setting : int {
+#define SYLVOR_SETTING_ENUM(name, kind, min, max, initial, group) name,
+  SYLVOR_SETTINGS(SYLVOR_SETTING_ENUM)
+#undef SYLVOR_SETTING_ENUM
+      kCount
+};
+
+enum class SettingKind { kCheckBox, kOptionButton, kScrollBar, kSlider };
+enum class OptionGroup { kNoGroup, kSessionType, kStartMode, kScreenMode, kResolution, kFlashQuality };
+
+struct SettingSpec {
+  std::string_view name;
+  SettingKind kind;
+  int32_t min;
+  int32_t max;
+  int32_t initial;
+  OptionGroup group;
+};
+
+// The texts of the configuration.
+enum class TextSetting : int {
+  txtCustomAudio,
+  txtFlash1,
+  txtFlash2,
+  txtFlash3,
+  txtFlash4,
+  txtFlash5,
+  txtFlash6,
+  txtFlash7,
+  txtFlash8,
+  kCount
+};
+
+// A text style kept by a sample label: colours (red + 256 green + 65536 blue) and font.
+struct TextStyle {
+  int32_t foreColor = 0;
+  int32_t backColor = 0;
+  std::string fontName;
+  float fontSize = 0;
+  bool fontBold = false;
+  bool fontItalic = false;
+};
+
+enum class SampleLabel : int { lblTextOnlySample, lblPopupSample, lblFlasherSample, kCount };
+
+// The one session configuration: every setting under its name, starting at its initial value.
+class Configuration {
+ public:
+  Configuration();
+
+  static const SettingSpec& Spec(Setting setting);
+  static std::optional<Setting> FindSetting(std::string_view name);
+  static std::string_view Name(TextSetting text);
+  static std::optional<TextSetting> FindText(std::string_view name);
+  static std::string_view Name(SampleLabel label);
+
+  // A check box's, scroll bar's or slider's value; 1 or 0 for an option button.
+  int32_t Value(Setting setting) const { return values_[static_cast<int>(setting)]; }
+  bool Checked(Setting setting) const { return Value(setting) == 1; }
+  // Sets a value within the setting's range, else throws ErrorInfo 380 (invalid property value)
+  // and keeps the old value. Selecting an option button deselects the rest of its group;
+  // an option button cannot be deselected by itself.
+  void SetValue(Setting setting, int32_t value);
+
+  const std::string& Text(TextSetting text) const { return texts_[static_cast<int>(text)]; }
+  void SetText(TextSetting text, std::string value) { texts_[static_cast<int>(text)] = std::move(value); }
+
+  TextStyle& Style(SampleLabel label) { return styles_[static_cast<int>(label)]; }
+  const TextStyle& Style(SampleLabel label) const { return styles_[static_cast<int>(label)]; }
+
+  // The selected option button of a group.
+  Setting Selected(OptionGroup group) const;
+
+  // Selected files: a bare name looked up in its folder, or a URL (any text containing "://").
+  std::string InductionFile, DeepenerFile, SpellFile, WakenerFile, AudioFile, VideoFile,
+      SubliminalsFile;
+
+  int16_t ResolutionChoice = 0;
+  int16_t CustomVisualMode = 0;
+
+  bool LoadFromCommandLine = false;
+  // No speech engine and no character exist, so these stay false for the whole run.
+  bool SpeechAvailable = false;
+  bool Sapi5Mode = false;
+  bool PerfMonEnabled = false;
+  bool ShowScriptErrors = false;
+  bool ScriptDebug = false;
+  bool ShowConsole = false;
+
+ private:
+  std::array<int32_t, static_cast<int>(Setting::kCount)> values_{};
+  std::array<std::string, static_cast<int>(TextSetting::kCount)> texts_;
+  std::array<TextStyle, static_cast<int>(SampleLabel::kCount)> styles_;
+};
+
+}  // namespace sylvor

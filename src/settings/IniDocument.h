@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sylvor {
+
+// An INI file as lines, changed in place so that everything else in the file stays as it was.
+// "[name]" opens a section; "key=value" holds a value, blanks around key and value ignored;
+// a line starting with ";" is a comment; other lines are kept and ignored. Section and key names
+// match without regard to letter case; with duplicates the first one counts.
+class IniDocument {
+ public:
+  static IniDocument Parse(std::string_view text);
+
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // Writes "key=value": replaces the key's line, or adds it at the end of its section, or adds
+  // the section at the end of the file.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // The lines, each ended by CR LF.
+  std::string Serialize() const;
+
+ private:
+  // Index of the section's header line, or npos.
+  size_t FindSection(std::string_view section) const;
+
+  std::vector<std::string> lines_;
+};
+
+}  // namespace sylvor

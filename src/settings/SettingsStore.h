@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/ErrorReporter.h"
+#include "platform/ProgramFolder.h"
+
+namespace sylvor {
+
+// The two INI files under notes/: program settings (file id 1) and script variables (file id 2).
+class SettingsStore {
+ public:
+  static constexpr int16_t kSettingsFile = 1;
+  static constexpr int16_t kVariablesFile = 2;
+
+  SettingsStore(const ProgramFolder& folder, ErrorReporter& reporter)
+      : folder_(folder), reporter_(reporter) {}
+
+  // The key's value, at most 255 characters; `defaultValue` when the file, section or key is
+  // missing; empty text after a reported failure.
+  std::string ReadSetting(int16_t fileId, std::string_view section, std::string_view key,
+                          std::string_view defaultValue);
+  // Writes the value, creating file, section and key as needed; false after a reported failure.
+  bool WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
+                    std::string_view value);
+
+  // The path of a file id, or empty for an unknown id.
+  std::filesystem::path PathOf(int16_t fileId) const;
+
+ private:
+  const ProgramFolder& folder_;
+  ErrorReporter& reporter_;
+};
+
+}  // namespace sylvor
