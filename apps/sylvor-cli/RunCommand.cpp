@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "KeyList.h"
+#include "platform/virtual/KeyList.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/HeadlessDriver.h"
