@@ -58,8 +58,8 @@ void BM_InterpreterLines(benchmark::State& state) {
   bench.program.loader.LoadSection(1, path.string());
   for (auto _ : state) bench.interpreter.RunSection(1, 0);
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.counters["lines_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate);
+  state.counters["lines_per_second"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate);
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_InterpreterLines)->Unit(benchmark::kMillisecond);
@@ -77,7 +77,9 @@ void BM_VariableLoop(benchmark::State& state) {
            "Loop:\r\n"
            "<set 2> (%1% * 2)\r\n"
            "<calc 1+> 1\r\n"
-           "<if> %1% < " << kRounds << "\r\n"
+           "<if> %1% < "
+        << kRounds
+        << "\r\n"
            "<gotolabel> loop\r\n"
            "<chant> done %2%\r\n";
   }

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/virtual/KeyList.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/HeadlessDriver.h"
+#include "platform/virtual/KeyList.h"
 #include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "shell/Program.h"
@@ -61,7 +61,8 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
         }
         options.until = until;
       } else if (arg == "--seed") {
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+        const auto [end, ec] =
+            std::from_chars(value.data(), value.data() + value.size(), options.seed);
         if (ec != std::errc() || end != value.data() + value.size()) {
           return Fail("--seed needs a whole number");
         }
@@ -113,10 +114,11 @@ void PrintValues(const EngineState& state) {
       std::cout << "var\t" << n << '\t' << EventRecorder::Escape(state.variables[n]) << '\n';
     }
   }
-  const std::pair<const char*, std::string> values[] = {{"UserName", state.user.name},
-                                                        {"UserGender", state.user.gender},
-                                                        {"UserTrigger", state.user.trigger},
-                                                        {"UserAge", std::to_string(state.user.age)}};
+  const std::pair<const char*, std::string> values[] = {
+      {"UserName", state.user.name},
+      {"UserGender", state.user.gender},
+      {"UserTrigger", state.user.trigger},
+      {"UserAge", std::to_string(state.user.age)}};
   for (const auto& [name, value] : values) {
     std::cout << "user\t" << name << '\t' << EventRecorder::Escape(value) << '\n';
   }
@@ -130,9 +132,8 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
 
   const std::filesystem::path executableDir =
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
-  ProgramFolder folder =
-      options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
-                   : ProgramFolder::Locate(executableDir);
+  ProgramFolder folder = options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
+                                      : ProgramFolder::Locate(executableDir);
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });

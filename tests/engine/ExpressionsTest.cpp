@@ -1,8 +1,7 @@
-#include "engine/Expressions.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ErrorInfo.h"
+#include "engine/Expressions.h"
 
 namespace sylvor {
 namespace {
@@ -29,30 +28,36 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"3 ! 4", false, "true"}, ExpressionCase{"10 < 9", false, "false"},
         ExpressionCase{"10 > 9", false, "true"}, ExpressionCase{"b < a", false, "false"},
         ExpressionCase{"apple < banana", false, "true"},
-        ExpressionCase{"abc ~ xxbcx", false, "false"}, ExpressionCase{"moon ~ full MOON", false, "true"},
+        ExpressionCase{"abc ~ xxbcx", false, "false"},
+        ExpressionCase{"moon ~ full MOON", false, "true"},
         ExpressionCase{"a ~ a", false, "false"},  // a one-letter left has no piece
         ExpressionCase{"5", false, "false"}, ExpressionCase{"12", false, "12"},
         // "=" both starts with the operator and is one character, so only "!" changes it.
         ExpressionCase{"=", false, "true"}, ExpressionCase{"!", false, "false"},
-        ExpressionCase{"=x", false, "false"},
-        ExpressionCase{"Blessed be", false, "Blessed be"}, ExpressionCase{"3 + 4", false, "7"},
-        ExpressionCase{"2+3", false, "5"}, ExpressionCase{"10 / 4", false, "2.5"},
-        ExpressionCase{"7 & 3", false, "1"}, ExpressionCase{"-7 & 3", false, "-1"},
-        ExpressionCase{"6 * 7", false, "42"}, ExpressionCase{"-5 + 3", false, "-2"},
-        ExpressionCase{"5 - -3", false, "8"}, ExpressionCase{" + 4", false, "4"},
-        ExpressionCase{"7 @ 7", false, "7"}, ExpressionCase{"3 * 4 = 12", true, "false"},
+        ExpressionCase{"=x", false, "false"}, ExpressionCase{"Blessed be", false, "Blessed be"},
+        ExpressionCase{"3 + 4", false, "7"}, ExpressionCase{"2+3", false, "5"},
+        ExpressionCase{"10 / 4", false, "2.5"}, ExpressionCase{"7 & 3", false, "1"},
+        ExpressionCase{"-7 & 3", false, "-1"}, ExpressionCase{"6 * 7", false, "42"},
+        ExpressionCase{"-5 + 3", false, "-2"}, ExpressionCase{"5 - -3", false, "8"},
+        ExpressionCase{" + 4", false, "4"}, ExpressionCase{"7 @ 7", false, "7"},
+        ExpressionCase{"3 * 4 = 12", true, "false"},
         // Comparisons only: the arithmetic signs are text.
         ExpressionCase{"a-b = a-b", true, "true"}, ExpressionCase{"1+1 = 2", true, "false"}));
 
 TEST(EvaluateExpression, Failures) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"a - b", err::kTypeMismatch}, {"Blessed-be", err::kTypeMismatch},
-      {"1 / 0", err::kDivisionByZero}, {"5 & 0", err::kDivisionByZero},
-      {"0 / 0", err::kDivisionByZero}, {"1e308 * 10", err::kOverflow},
-      {"1e999 + 1", err::kTypeMismatch}, {"3e9 & 2", err::kOverflow},
+      {"a - b", err::kTypeMismatch},
+      {"Blessed-be", err::kTypeMismatch},
+      {"1 / 0", err::kDivisionByZero},
+      {"5 & 0", err::kDivisionByZero},
+      {"0 / 0", err::kDivisionByZero},
+      {"1e308 * 10", err::kOverflow},
+      {"1e999 + 1", err::kTypeMismatch},
+      {"3e9 & 2", err::kOverflow},
       {"1 @ ", err::kTypeMismatch},
       // One operation per expression: "+" comes first and finds a text on one side.
-      {"2 * 3 + 1", err::kTypeMismatch}, {"1 + 2 + 3", err::kTypeMismatch},
+      {"2 * 3 + 1", err::kTypeMismatch},
+      {"1 + 2 + 3", err::kTypeMismatch},
       {"3 * 4 = 12", err::kTypeMismatch},
   };
   EngineState state;
@@ -136,10 +141,10 @@ TEST(Substitution, ASelfReferringVariableEnds) {
 
 TEST(Substitution, Failures) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"Save 50% now", err::kSyntax}, {"%", err::kSyntax},   {"ends with %1", err::kSyntax},
-      {"%256%", err::kInvalidVariable}, {"%-1%", err::kInvalidVariable},
-      {"%1000%", err::kSyntax},  // no closing "%" within reach
-      {"(1 + 2", err::kSyntax},  {"(a - b)", err::kTypeMismatch},
+      {"Save 50% now", err::kSyntax},  {"%", err::kSyntax},
+      {"ends with %1", err::kSyntax},  {"%256%", err::kInvalidVariable},
+      {"%-1%", err::kInvalidVariable}, {"%1000%", err::kSyntax},  // no closing "%" within reach
+      {"(1 + 2", err::kSyntax},        {"(a - b)", err::kTypeMismatch},
   };
   for (const auto& [text, number] : cases) {
     EngineState state;

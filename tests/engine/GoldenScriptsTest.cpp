@@ -21,7 +21,8 @@
 namespace sylvor {
 namespace {
 
-const std::filesystem::path kGoldenFolder = std::filesystem::path(SYLVOR_TEST_SOURCE_DIR) / "golden";
+const std::filesystem::path kGoldenFolder =
+    std::filesystem::path(SYLVOR_TEST_SOURCE_DIR) / "golden";
 
 std::vector<std::string> GoldenScripts() {
   std::vector<std::string> names;
@@ -117,9 +118,9 @@ class GoldenScriptsTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenScriptsTest, RunsAsItsCommentsSay) {
   test::TestProgram t;
-  std::filesystem::copy(kGoldenFolder / "home", t.folder.Path(),
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      kGoldenFolder / "home", t.folder.Path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::string script = ReadText(kGoldenFolder / GetParam());
   ReplaceAll(script, "{home}", t.folder.Path().string());
   const GoldenScript golden = ReadExpectations(script);
@@ -142,7 +143,8 @@ TEST_P(GoldenScriptsTest, RunsAsItsCommentsSay) {
   for (const std::string& a : actual) report << "  " << a << "\n";
   ASSERT_EQ(actual.size(), golden.expected.size()) << report.str();
   for (size_t i = 0; i < actual.size(); ++i) {
-    EXPECT_TRUE(Matches(actual[i], golden.expected[i])) << "event " << i + 1 << "\n" << report.str();
+    EXPECT_TRUE(Matches(actual[i], golden.expected[i])) << "event " << i + 1 << "\n"
+                                                        << report.str();
   }
 }
 

@@ -1,6 +1,6 @@
-#include "engine/LabelIndex.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/LabelIndex.h"
 
 namespace sylvor {
 namespace {
