@@ -116,8 +116,6 @@ void VirtualEventLoop::WaitForEvents(int64_t deadline) {
   }
 }
 
-void VirtualEventLoop::SleepUntil(int64_t deadline) {
-  now_ = std::max(now_, deadline);
-}
+void VirtualEventLoop::SleepUntil(int64_t deadline) { now_ = std::max(now_, deadline); }
 
 }  // namespace sylvor
