@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/CommandTable.h"
+#include "engine/SpeechTags.h"
 #include "engine/TextUtil.h"
 
 namespace sylvor {
@@ -28,9 +29,8 @@ void Interpreter::StartRun(RunState& run, int32_t startLine) {
   run.line = startLine;
   run.ifAnchor = 0;
   ctx_.state.Reseed(ctx_.loop.TickCount());
-  run.pitch = config.Value(Setting::sliderVoicePitch);
-  run.speed = config.Value(Setting::sliderVoiceSpeed);
-  run.volume = config.Value(Setting::sliderVoiceVolume);
+  run.voice = {config.Value(Setting::sliderVoicePitch), config.Value(Setting::sliderVoiceSpeed),
+               config.Value(Setting::sliderVoiceVolume)};
 }
 
 void Interpreter::RunSection(int32_t section, int32_t startLine) {
@@ -83,6 +83,10 @@ void Interpreter::RunLine(RunState& run, std::string& text) {
   }
   if (trimmed.empty() || IsLabel(trimmed)) return;
   if (trimmed.size() != text.size()) text.assign(trimmed);
+
+  if (text.find('\\') != std::string::npos) {
+    text = ProcessSpeechTags(text, false, true, run.voice);
+  }
 
   if (text.find("<name>") != std::string::npos) ReplaceAll(text, "<name>", ctx_.state.user.name);
   if (text.find("%versionbuild%") != std::string::npos) {

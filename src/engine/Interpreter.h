@@ -9,6 +9,7 @@
 #include "engine/ErrorInfo.h"
 #include "engine/ScriptHost.h"
 #include "engine/Sections.h"
+#include "engine/SpeechTags.h"
 #include "platform/EventLoop.h"
 #include "settings/Configuration.h"
 #include "settings/SettingsStore.h"
@@ -20,10 +21,8 @@ struct RunState {
   int32_t section = 0;
   int32_t line = 0;
   int32_t ifAnchor = 0;  // the line of the last IF that held, 0 when none
-  // Running voice values of the speech-tag track pass.
-  int32_t pitch = 0;
-  int32_t speed = 0;
-  int32_t volume = 0;
+  // Voice values each line's speech-tag track pass starts from.
+  VoiceValues voice;
   bool ended = false;  // set by commands that end the run
 };
 
