@@ -20,6 +20,14 @@ struct SessionViews {
   std::unique_ptr<View> popupPicture;         // PopupPic
 };
 
+// The players of one session.
+struct SessionPlayers {
+  std::unique_ptr<MediaPlayer> video;
+  std::unique_ptr<MediaPlayer> background;
+  std::unique_ptr<MediaPlayer> custom;
+  std::unique_ptr<FlashPlayer> flash;
+};
+
 // Makes the windows of a session on one platform.
 class SessionViewFactory {
  public:

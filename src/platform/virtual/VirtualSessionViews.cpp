@@ -329,6 +329,15 @@ class VirtualSessionViewFactory::Main : public MainWindowControl {
   EventRecorder& recorder_;
 };
 
+SessionPlayers MakeRecordingPlayers(EventRecorder& recorder, VirtualEventLoop& loop) {
+  SessionPlayers players;
+  players.video = std::make_unique<VirtualMediaPlayer>("video", recorder, loop);
+  players.background = std::make_unique<VirtualMediaPlayer>("background", recorder, loop);
+  players.custom = std::make_unique<VirtualMediaPlayer>("custom", recorder, loop);
+  players.flash = std::make_unique<VirtualFlashPlayer>(recorder);
+  return players;
+}
+
 VirtualSessionViewFactory::VirtualSessionViewFactory(EventRecorder& recorder,
                                                      VirtualEventLoop& loop)
     : recorder_(recorder), loop_(loop), main_(std::make_unique<Main>(recorder)) {}
@@ -341,10 +350,11 @@ SessionViews VirtualSessionViewFactory::CreateSessionViews() {
   views.textForm = std::make_unique<VirtualTextForm>(recorder_);
   views.popup = std::make_unique<VirtualPopup>(recorder_);
   views.loadDialog = std::make_unique<VirtualLoadDialog>(recorder_);
-  views.video = std::make_unique<VirtualMediaPlayer>("video", recorder_, loop_);
-  views.background = std::make_unique<VirtualMediaPlayer>("background", recorder_, loop_);
-  views.custom = std::make_unique<VirtualMediaPlayer>("custom", recorder_, loop_);
-  views.flash = std::make_unique<VirtualFlashPlayer>(recorder_);
+  SessionPlayers players = MakeRecordingPlayers(recorder_, loop_);
+  views.video = std::move(players.video);
+  views.background = std::move(players.background);
+  views.custom = std::move(players.custom);
+  views.flash = std::move(players.flash);
   views.popupPicture = std::make_unique<PlainView>();
   return views;
 }

@@ -22,6 +22,10 @@ class FixedDisplay : public Display {
   int height_;
 };
 
+// Players that record what is done to them as `media` events and play every file for 60 seconds
+// of the loop's time.
+SessionPlayers MakeRecordingPlayers(EventRecorder& recorder, VirtualEventLoop& loop);
+
 // The windows and players of a session without a screen: what they show is recorded as events
 // (`show`, `clear`, `popup`, `flash`, `progress`, `loading`, `window`, `media`, `main`,
 // `cover`, `exit`), and a label measures its caption as if each character were half an em wide.
