@@ -140,7 +140,7 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
   RecordingScriptHost host(platform.recorder);
   Program program(std::move(folder), platform.loop, platform.dialogs);
   Interpreter interpreter(program.ScriptContextFor(host));
-  program.state.baseSeed = options.seed;
+  program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
   for (const auto& [name, value] : options.values) {
     if (!SetRunTimeValue(program, name, value)) {

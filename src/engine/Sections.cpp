@@ -13,17 +13,19 @@ namespace {
 
 const std::string kEmptyLine;
 
-// Calls `onLine` for each line of the text.
+// Calls `onLine` for each line of the text. memchr finds the line ends fast in long files.
 template <typename OnLine>
 void ForEachLine(std::string_view text, OnLine onLine) {
   const char* p = text.data();
-  const char* end = p + text.size();
+  const char* const end = p + text.size();
   while (p < end) {
-    const char* stop = p;
-    while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* newline = lf ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(p, '\r', static_cast<size_t>(newline - p));
+    const char* stop = cr ? static_cast<const char*>(cr) : newline;
     onLine(std::string_view(p, static_cast<size_t>(stop - p)));
-    if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
-    p = stop + 1;
+    // CR LF is one line end; a lone CR or LF is one too.
+    p = (stop != newline && stop + 1 == newline) ? newline + 1 : stop + 1;
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
+#include "shell/Program.h"
+#include "support/TempFolder.h"
+
+namespace sylvor::test {
+
+// A program on the deterministic platform with a 1024 x 768 screen, ready to run sessions.
+class TestSession {
+ public:
+  TestSession();
+
+  // Configures a text-only session with `script` as its only component (the induction).
+  void UseScript(std::string_view script);
+  // Runs a session to its end and returns the recorded events, with times ("1024\tshow\tHi").
+  std::vector<std::string> Run();
+  // The recorded events of one kind ("show"), as "TIME\tFIELDS".
+  std::vector<std::string> EventsOf(std::string_view kind) const;
+  // Presses and releases a key at a moment of virtual time.
+  void PressKeyAt(int64_t at, int code, int64_t hold = 100);
+
+  TempFolder folder;
+  VirtualPlatform platform;
+  VirtualSessionViewFactory views{platform.recorder, platform.loop};
+  Program program;
+  std::unique_ptr<SessionWindow> session;
+};
+
+}  // namespace sylvor::test
