@@ -115,6 +115,8 @@ TEST_F(CliRunSession, EveryRunEnds) {
       {"--until 50", "start:\n<goto> 1\n", "50\thalt\tuntil\n50\tend\n"},
       // ...or when it has run too long without waiting.
       {"", "start:\n<gotolabel> start\n", "10000\thalt\tbusy\n10000\tend\n"},
+      // A then-line that jumps back to its own IF repeats until Escape.
+      {"--until 20", "<if> 1 = 1\n<goto> 1\n", "20\thalt\tuntil\n20\tend\n"},
       // A stop inside section 6 would end only that run: the halt holds for every run.
       {"--until 1000", "<load 6> {pause}\n<call> 6\n<goto> 2\n", "1000\thalt\tuntil\n1000\tend\n"},
   };
