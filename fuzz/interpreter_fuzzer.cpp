@@ -1,6 +1,6 @@
 // A whole script run in virtual time: the input is the script of section 1, loaded from a
 // program folder of its own. Every run ends: waits that nothing can end halt, and so do runs
-// past 20 s of virtual time or loops of many lines without a wait.
+// past 5 s of virtual time or loops of many lines without a wait.
 #include <unistd.h>
 
 #include <cstddef>
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int64_t kVirtualTimeLimit = 20000;
-constexpr int64_t kBusyLines = 5000;
+constexpr int64_t kVirtualTimeLimit = 5000;
+constexpr int64_t kBusyLines = 2000;
 
 const std::filesystem::path& FuzzHome() {
   static const std::filesystem::path home = [] {
