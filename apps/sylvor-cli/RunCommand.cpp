@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ConfigCommand.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/RecordingScriptHost.h"
@@ -22,7 +23,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> home;
   uint64_t seed = 0;
   bool errors = false;
-  std::vector<std::pair<std::string, std::string>> values;
+  ConfigOperations config;  // run before the script, --set with the user values first
   std::string script;
 };
 
@@ -35,7 +36,7 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed" || arg == "--set") {
+    if (arg == "--home" || arg == "--seed") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
@@ -45,13 +46,12 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
         if (ec != std::errc() || end != value.data() + value.size()) {
           return Fail("--seed needs a whole number");
         }
-      } else {
-        const size_t eq = value.find('=');
-        if (eq == std::string_view::npos) return Fail("--set needs NAME=VALUE");
-        options.values.emplace_back(value.substr(0, eq), value.substr(eq + 1));
       }
     } else if (arg == "--errors") {
       options.errors = true;
+    } else if (const int used = ParseConfigOption(args.subspan(i), options.config, "run")) {
+      if (used < 0) return false;
+      i += static_cast<size_t>(used) - 1;
     } else if (arg.starts_with("--")) {
       return Fail("unknown option " + std::string(arg));
     } else if (options.script.empty()) {
@@ -103,11 +103,11 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
   Interpreter interpreter(program.ScriptContextFor(host));
   program.state.baseSeed = options.seed;
   program.ReadStartupSettings();
-  for (const auto& [name, value] : options.values) {
-    if (!SetRunTimeValue(program, name, value)) {
-      std::cerr << "sylvor-cli run: --set " << name << ": unknown name or bad value\n";
-      return kUsageError;
-    }
+  if (!ApplyConfigOperations(program, options.config, platform.recorder,
+                             [&program](std::string_view name, const std::string& value) {
+                               return SetRunTimeValue(program, name, value);
+                             })) {
+    return kUsageError;
   }
 
   if (!FileExists(PathFromName(options.script))) {
