@@ -20,14 +20,16 @@ using sylvor::Setting;
 
 class SilentDialogs : public sylvor::Dialogs {
  public:
-  int ShowMessage(std::string_view, int, std::string_view) override { return sylvor::box::kAnswerOk; }
+  int ShowMessage(std::string_view, int, std::string_view) override {
+    return sylvor::box::kAnswerOk;
+  }
 };
 
 // A program folder with empty data folders, made once and removed at exit.
 const sylvor::ProgramFolder& Folder() {
   static const sylvor::ProgramFolder folder = [] {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("sylvor-fuzz-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("sylvor-fuzz-" + std::to_string(::getpid()));
     for (const char* name : {"spells", "subliminals", "audio", "videos"}) {
       std::filesystem::create_directories(root / name);
     }

@@ -8,16 +8,16 @@
 #include "RunCommand.h"
 #include "engine/ErrorInfo.h"
 #include "engine/TextUtil.h"
-#include "settings/ConfigurationNames.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "settings/ConfigurationNames.h"
 
 namespace sylvor::cli {
 
 namespace {
 
 // ORDER: kinds 1 to 9 of SelectFile.
-constexpr std::string_view kKindNames[] = {"induction", "deepener", "spell",
-                                           "wakener",   "audio",    "video",
+constexpr std::string_view kKindNames[] = {"induction", "deepener",    "spell",
+                                           "wakener",   "audio",       "video",
                                            "character", "subliminals", "voice"};
 
 int Usage(std::string_view command, std::string_view message) {
@@ -166,8 +166,8 @@ int ConfigCommand(std::span<const std::string_view> args, const char* argv0) {
 
   const std::filesystem::path executableDir =
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
-  ProgramFolder folder = home ? ProgramFolder(std::filesystem::absolute(*home))
-                              : ProgramFolder::Locate(executableDir);
+  ProgramFolder folder =
+      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
   VirtualPlatform platform;
   Program program(std::move(folder), platform.loop, platform.dialogs);
   if (!ApplyConfigOperations(program, config, platform.recorder)) return kUsageError;

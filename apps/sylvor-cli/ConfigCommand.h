@@ -17,8 +17,8 @@ namespace sylvor::cli {
 struct ConfigOperation {
   enum class Kind { kLoad, kDefaults, kSet, kSelect, kRules };
   Kind kind = Kind::kLoad;
-  std::string text;  // the option as given, for error lines
-  std::string name;  // --load: the file; --set: the name; --select: the file name
+  std::string text;   // the option as given, for error lines
+  std::string name;   // --load: the file; --set: the name; --select: the file name
   std::string value;  // --set: the value
   float version = 0;  // --defaults
   bool preset = false;

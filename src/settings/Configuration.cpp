@@ -25,10 +25,9 @@ static_assert(std::size(kTextNames) == static_cast<size_t>(TextSetting::kCount))
 constexpr std::string_view kLabelNames[] = {"lblTextOnlySample", "lblPopupSample",
                                             "lblFlasherSample"};
 
-constexpr const char* kFlashPhrases[] = {"Relaxed? Sink deep into hypnosis",
-                                         "Worried? Feel comfortable",
-                                         "Unfocused? Listen, obey and focus",
-                                         "Nervous? Feel calm and relaxed"};
+constexpr const char* kFlashPhrases[] = {
+    "Relaxed? Sink deep into hypnosis", "Worried? Feel comfortable",
+    "Unfocused? Listen, obey and focus", "Nervous? Feel calm and relaxed"};
 
 constexpr int32_t kPopupForeColor = 4210752;   // RGB 64,64,64
 constexpr int32_t kFlasherForeColor = 394758;  // RGB 6,6,6
@@ -60,11 +59,13 @@ Configuration::Configuration(const ProgramFolder& folder, ErrorReporter& reporte
     : reporter_(reporter) {
   for (size_t i = 0; i < std::size(kSpecs); ++i) values_[i] = kSpecs[i].initial;
   for (int i = 0; i < 4; ++i) {
-    SetText(static_cast<TextSetting>(static_cast<int>(TextSetting::txtFlash1) + i), kFlashPhrases[i]);
+    SetText(static_cast<TextSetting>(static_cast<int>(TextSetting::txtFlash1) + i),
+            kFlashPhrases[i]);
   }
   Style(SampleLabel::lblTextOnlySample) = {0xFFFFFF, 0, "MS Sans Serif", 12.0f, true, false};
   Style(SampleLabel::lblPopupSample) = {kPopupForeColor, 0, "MS Sans Serif", 8.25f, true, false};
-  Style(SampleLabel::lblFlasherSample) = {kFlasherForeColor, 0, "MS Sans Serif", 12.0f, true, false};
+  Style(SampleLabel::lblFlasherSample) = {
+      kFlasherForeColor, 0, "MS Sans Serif", 12.0f, true, false};
 
   // The lists' folders are set in order; the first that fails is reported and the lists from
   // it on keep the current folder.
@@ -94,7 +95,9 @@ std::optional<Setting> Configuration::FindSetting(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view Configuration::Name(TextSetting text) { return kTextNames[static_cast<int>(text)]; }
+std::string_view Configuration::Name(TextSetting text) {
+  return kTextNames[static_cast<int>(text)];
+}
 
 std::optional<TextSetting> Configuration::FindText(std::string_view name) {
   for (size_t i = 0; i < std::size(kTextNames); ++i) {

@@ -22,7 +22,14 @@ enum class Setting : int {
 };
 
 enum class SettingKind { kCheckBox, kOptionButton, kScrollBar, kSlider };
-enum class OptionGroup { kNoGroup, kSessionType, kStartMode, kScreenMode, kResolution, kFlashQuality };
+enum class OptionGroup {
+  kNoGroup,
+  kSessionType,
+  kStartMode,
+  kScreenMode,
+  kResolution,
+  kFlashQuality
+};
 
 struct SettingSpec {
   std::string_view name;
@@ -90,7 +97,9 @@ class Configuration {
   void RunComponentRules();
 
   const std::string& Text(TextSetting text) const { return texts_[static_cast<int>(text)]; }
-  void SetText(TextSetting text, std::string value) { texts_[static_cast<int>(text)] = std::move(value); }
+  void SetText(TextSetting text, std::string value) {
+    texts_[static_cast<int>(text)] = std::move(value);
+  }
 
   TextStyle& Style(SampleLabel label) { return styles_[static_cast<int>(label)]; }
   const TextStyle& Style(SampleLabel label) const { return styles_[static_cast<int>(label)]; }

@@ -55,11 +55,21 @@ void Configuration::RunRule(Setting setting) {
       }
       Uncheck(S::chkScroll);
       break;
-    case S::optNoChange: ResolutionChoice = 1; break;
-    case S::opt1024: ResolutionChoice = 2; break;
-    case S::opt800: ResolutionChoice = 3; break;
-    case S::opt640: ResolutionChoice = 4; break;
-    case S::opt320: ResolutionChoice = 5; break;
+    case S::optNoChange:
+      ResolutionChoice = 1;
+      break;
+    case S::opt1024:
+      ResolutionChoice = 2;
+      break;
+    case S::opt800:
+      ResolutionChoice = 3;
+      break;
+    case S::opt640:
+      ResolutionChoice = 4;
+      break;
+    case S::opt320:
+      ResolutionChoice = 5;
+      break;
     default:
       // Every other setting's rule changes nothing else.
       break;

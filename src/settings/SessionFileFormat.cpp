@@ -12,10 +12,18 @@ using F = FieldType;
 using S = Setting;
 using T = TextSetting;
 
-constexpr int32_t A(S s) { return static_cast<int32_t>(s); }
-constexpr int32_t A(T t) { return static_cast<int32_t>(t); }
-constexpr int32_t A(SampleLabel l) { return static_cast<int32_t>(l); }
-constexpr int32_t Color(SampleLabel l, bool back) { return A(l) * 2 + (back ? 1 : 0); }
+constexpr int32_t A(S s) {
+  return static_cast<int32_t>(s);
+}
+constexpr int32_t A(T t) {
+  return static_cast<int32_t>(t);
+}
+constexpr int32_t A(SampleLabel l) {
+  return static_cast<int32_t>(l);
+}
+constexpr int32_t Color(SampleLabel l, bool back) {
+  return A(l) * 2 + (back ? 1 : 0);
+}
 
 constexpr SampleLabel kText = SampleLabel::lblTextOnlySample;
 constexpr SampleLabel kPopup = SampleLabel::lblPopupSample;
@@ -146,7 +154,9 @@ constexpr RecordRun kRecords[] = {
 
 }  // namespace
 
-std::span<const RecordRun> Records() { return kRecords; }
+std::span<const RecordRun> Records() {
+  return kRecords;
+}
 
 double LeadingNumber(std::string_view text) {
   size_t i = 0;

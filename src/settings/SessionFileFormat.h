@@ -47,9 +47,9 @@ enum class Effect {
   kFontSize,
   kFontBold,
   kFontItalic,
-  kSapi5Mark,          // record 121
-  kCustomVisualMode,   // record 122
-  kTextFadeSpeed,      // record 357; a file with fewer records gets 4
+  kSapi5Mark,         // record 121
+  kCustomVisualMode,  // record 122
+  kTextFadeSpeed,     // record 357; a file with fewer records gets 4
 };
 
 // A run of records of one type, read when the file's version is at least `from` and, when

@@ -27,7 +27,7 @@ constexpr int32_t kBadRecordLength = 59;
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccess = 75;
 
-constexpr int32_t kBetaVoiceRecords = 117;     // files with fewer records store plain voice values
+constexpr int32_t kBetaVoiceRecords = 117;  // files with fewer records store plain voice values
 constexpr int32_t kPercentPositionRecords = 357;  // files with fewer records store pixels
 constexpr int16_t kSapi5Scale = -1;
 
@@ -127,8 +127,8 @@ void SessionFileReader::Guarded(Step&& step) {
   try {
     step();
   } catch (ErrorInfo& error) {
-    error.source = "Session Loader - File \"" + fileName_ + "\", Record " +
-                   std::to_string(lastRecord_);
+    error.source =
+        "Session Loader - File \"" + fileName_ + "\", Record " + std::to_string(lastRecord_);
     reporter_.ReportError(error, "An error occurred while loading the file.  Continuing anyway...",
                           box::kExclamation);
   }
@@ -177,10 +177,10 @@ void SessionFileReader::Load(std::istream& in, uint64_t size, std::string_view f
 }
 
 float SessionFileReader::LoadRecords(Records& records) {
-  for (Setting box : {Setting::chkEnableBinaural, Setting::chkEnableSubliminals,
-                      Setting::chkEnableInduction, Setting::chkEnableDeepener,
-                      Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-                      Setting::chkEnableAudio}) {
+  for (Setting box :
+       {Setting::chkEnableBinaural, Setting::chkEnableSubliminals, Setting::chkEnableInduction,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
+        Setting::chkEnableAudio}) {
     Guarded([&] { config_.SetValue(box, 0); });
   }
   Stored stored;
@@ -197,9 +197,11 @@ float SessionFileReader::LoadRecords(Records& records) {
   const uint64_t count = records.Count();
   const std::string current(session_file::kCurrentFormatVersion);
   if (count > 102 && count < 117) {
-    dialogs_.ShowMessage("Older file format found (version 5.0 Beta). Saving will upgrade file "
-                         "to version " + current + " format",
-                         box::kInformation, "Sylvor");
+    dialogs_.ShowMessage(
+        "Older file format found (version 5.0 Beta). Saving will upgrade file "
+        "to version " +
+            current + " format",
+        box::kInformation, "Sylvor");
     stored.versionText = "4.99";
     stored.version = 4.99f;
   } else if (stored.version < 5.7f) {
@@ -278,8 +280,9 @@ void SessionFileReader::Apply(const RecordRun& run, int32_t record, const Field&
       break;
     case Effect::kSelectFile: {
       const size_t backslash = field.text.rfind('\\');
-      config_.SelectFile(backslash == std::string::npos ? std::string_view(field.text)
-                                                        : std::string_view(field.text).substr(backslash + 1),
+      config_.SelectFile(backslash == std::string::npos
+                             ? std::string_view(field.text)
+                             : std::string_view(field.text).substr(backslash + 1),
                          static_cast<int16_t>(run.arg));
       break;
     }
@@ -308,7 +311,8 @@ void SessionFileReader::Apply(const RecordRun& run, int32_t record, const Field&
       if (recordCount < kBetaVoiceRecords) config_.SetValue(Setting::sliderVoiceVolume, value);
       break;
     case Effect::kOption:
-      if (value >= 1 && value <= run.options) config_.SetValue(static_cast<Setting>(arg + value - 1), 1);
+      if (value >= 1 && value <= run.options)
+        config_.SetValue(static_cast<Setting>(arg + value - 1), 1);
       break;
     case Effect::kResolution:
       if (value >= 1 && value <= run.options) {
@@ -327,8 +331,7 @@ void SessionFileReader::Apply(const RecordRun& run, int32_t record, const Field&
       break;
     case Effect::kColorText:
     case Effect::kStyleColor: {
-      const int32_t color =
-          run.effect == Effect::kColorText ? ConvertToLong(field.text) : value;
+      const int32_t color = run.effect == Effect::kColorText ? ConvertToLong(field.text) : value;
       TextStyle& style = config_.Style(static_cast<SampleLabel>(arg / 2));
       (arg % 2 == 0 ? style.foreColor : style.backColor) = color;
       break;

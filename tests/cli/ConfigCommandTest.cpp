@@ -15,8 +15,8 @@ namespace {
 
 struct CliResult {
   int status = -1;
-  std::vector<std::string> messages;            // event lines, before the values
-  std::vector<std::string> lines;               // NAME=VALUE lines in order
+  std::vector<std::string> messages;  // event lines, before the values
+  std::vector<std::string> lines;     // NAME=VALUE lines in order
   std::map<std::string, std::string> values;
 };
 
@@ -67,7 +67,8 @@ using Changes = std::map<std::string, std::string>;
 class ConfigCommandTest : public ::testing::Test {
  protected:
   ConfigCommandTest() {
-    for (const char* name : {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
+    for (const char* name :
+         {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
       std::filesystem::create_directories(folder.Path() / name);
     }
   }
@@ -119,8 +120,8 @@ TEST_F(ConfigCommandTest, OperationsChangeWhatTheirRulesSay) {
         {"chkEnableAudio", "0"},
         {"chkTextOnly", "1"},
         {"lblPopupSample.FontSize", "15"}}},
-      {{"--set", "lblFlasherSample.FontSize=9.1", "--set", "txtFlash8=tab\there",
-        "--set", "opt1024=1", "--set", "SpellFile=http://x.org/s.txt"},
+      {{"--set", "lblFlasherSample.FontSize=9.1", "--set", "txtFlash8=tab\there", "--set",
+        "opt1024=1", "--set", "SpellFile=http://x.org/s.txt"},
        {{"lblFlasherSample.FontSize", "9.1"},
         {"txtFlash8", "tab\\there"},
         {"optNoChange", "0"},
@@ -183,15 +184,15 @@ TEST_F(ConfigCommandTest, PrintsEverySettingInAStableOrder) {
 }
 
 TEST_F(ConfigCommandTest, BadUsageExitsWith2) {
-  for (const std::vector<std::string>& ops : std::vector<std::vector<std::string>>{
-           {"--set", "chkNothing=1"},
-           {"--set", "chkEnableVideo"},
-           {"--defaults", "five"},
-           {"--select", "spell"},
-           {"--select", "poem:a.txt"},
-           {"--screen", "0x768"},
-           {"--load"},
-           {"--frobnicate"}}) {
+  for (const std::vector<std::string>& ops :
+       std::vector<std::vector<std::string>>{{"--set", "chkNothing=1"},
+                                             {"--set", "chkEnableVideo"},
+                                             {"--defaults", "five"},
+                                             {"--select", "spell"},
+                                             {"--select", "poem:a.txt"},
+                                             {"--screen", "0x768"},
+                                             {"--load"},
+                                             {"--frobnicate"}}) {
     EXPECT_EQ(Config(ops).status, 2) << ops.front();
   }
 }
@@ -207,10 +208,10 @@ TEST_F(ConfigCommandTest, RunAppliesTheOperationsBeforeItsScript) {
   EXPECT_EQ(result.messages[1], "0\terror\t--set volBackground=1\t380\tvolBackground");
   EXPECT_EQ(result.messages[2], "0\tshow\t Blessed be");
   EXPECT_EQ(result.messages[3], "0\tend");
-  EXPECT_EQ(RunCli({"run", "--home", folder.Path().string(), "--set", "UserAge=old",
-                    script.string()})
-                .status,
-            2);
+  EXPECT_EQ(
+      RunCli({"run", "--home", folder.Path().string(), "--set", "UserAge=old", script.string()})
+          .status,
+      2);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "settings/Configuration.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Configuration.h"
 #include "settings/ConfigurationNames.h"
 #include "support/TestProgram.h"
 
@@ -23,8 +22,8 @@ Values ValuesOf(const Configuration& config) {
 }
 
 std::string NotFound(const std::string& text) {
-  return "message\t48\t" + EventRecorder::Escape(ErrorReporter::ComposeMessage(
-                               ErrorInfo{53, "SelectFile"}, text));
+  return "message\t48\t" +
+         EventRecorder::Escape(ErrorReporter::ComposeMessage(ErrorInfo{53, "SelectFile"}, text));
 }
 
 // The settings the defaulting step resets: below which version, a value that differs from the
@@ -97,8 +96,8 @@ void Prepare(Configuration& config) {
 
 TEST(LoadDefaults, ResetsExactlyTheSettingsAboveTheVersion) {
   // The comparison is made in single precision: exactly 5.7 is not below 5.7.
-  for (const float version : {0.0f, 3.0f, 3.1f, 4.0f, 4.3f, 4.41f, std::nextafter(5.0f, 0.0f),
-                              5.0f, 5.2f, 5.3f, 5.61f, std::nextafter(5.7f, 0.0f), 5.7f, 6.0f}) {
+  for (const float version : {0.0f, 3.0f, 3.1f, 4.0f, 4.3f, 4.41f, std::nextafter(5.0f, 0.0f), 5.0f,
+                              5.2f, 5.3f, 5.61f, std::nextafter(5.7f, 0.0f), 5.7f, 6.0f}) {
     SCOPED_TRACE(version);
     test::TestProgram t;
     Configuration& config = t.program.config;
@@ -136,13 +135,13 @@ TEST(LoadDefaults, OnAFreshConfiguration) {
 TEST(Configuration, AValueOutOfRangeIsRefusedAndKept) {
   test::TestProgram t;
   Configuration& config = t.program.config;
-  for (const auto& [setting, value] : std::vector<std::pair<Setting, int32_t>>{
-           {Setting::volBackground, 1},           // scroll bar
-           {Setting::SliderCharHoriz, -101},      // scroll bar
-           {Setting::sliderVoiceVolume, 65536},   // slider
-           {Setting::sliderCycleTime, -1},        // slider
-           {Setting::chkEnableVideo, 3},          // check box
-           {Setting::optWindowed, 2}}) {
+  for (const auto& [setting, value] :
+       std::vector<std::pair<Setting, int32_t>>{{Setting::volBackground, 1},          // scroll bar
+                                                {Setting::SliderCharHoriz, -101},     // scroll bar
+                                                {Setting::sliderVoiceVolume, 65536},  // slider
+                                                {Setting::sliderCycleTime, -1},       // slider
+                                                {Setting::chkEnableVideo, 3},         // check box
+                                                {Setting::optWindowed, 2}}) {
     const int32_t before = config.Value(setting);
     try {
       config.SetValue(setting, value);
@@ -182,11 +181,16 @@ TEST(SelectFile, FindsNamesInTheFoldersListedNow) {
       {"http://x.org/a b.txt", 3, &Configuration::SpellFile, "http://x.org/a b.txt", nullptr},
       {"ftp://x.org/i.txt", 1, &Configuration::InductionFile, "ftp://x.org/i.txt", nullptr},
       {"   ", 3, &Configuration::SpellFile, "", nullptr},
-      {" 22.mp3", 5, &Configuration::AudioFile, "", "Audio file \" 22.mp3\" not found. Please reload Sylvor"},
-      {".hidden.txt", 3, &Configuration::SpellFile, "", "Spell file \".hidden.txt\" not found. Please reload Sylvor"},
-      {"folder.txt", 3, &Configuration::SpellFile, "", "Spell file \"folder.txt\" not found. Please reload Sylvor"},
-      {"evening.txt", 6, &Configuration::VideoFile, "", "Video file \"evening.txt\" not found. Please reload Sylvor"},
-      {"morning.txt", 8, &Configuration::SubliminalsFile, "", "Subliminals file \"morning.txt\" not found. Please reload Sylvor"},
+      {" 22.mp3", 5, &Configuration::AudioFile, "",
+       "Audio file \" 22.mp3\" not found. Please reload Sylvor"},
+      {".hidden.txt", 3, &Configuration::SpellFile, "",
+       "Spell file \".hidden.txt\" not found. Please reload Sylvor"},
+      {"folder.txt", 3, &Configuration::SpellFile, "",
+       "Spell file \"folder.txt\" not found. Please reload Sylvor"},
+      {"evening.txt", 6, &Configuration::VideoFile, "",
+       "Video file \"evening.txt\" not found. Please reload Sylvor"},
+      {"morning.txt", 8, &Configuration::SubliminalsFile, "",
+       "Subliminals file \"morning.txt\" not found. Please reload Sylvor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,10 +242,9 @@ TEST(NameLists, AMissingFolderIsReportedOnceAndTheListsAfterItUseTheCurrentFolde
   ErrorReporter reporter(platform.dialogs);
   Configuration config(ProgramFolder(folder.Path()), reporter);
   const std::vector<std::string> expected = {
-      "0\tmessage\t48\t" +
-      EventRecorder::Escape(ErrorReporter::ComposeMessage(
-          ErrorInfo{76, "Session Config Window Loader"},
-          "An error occurred while setting up the session configuration."))};
+      "0\tmessage\t48\t" + EventRecorder::Escape(ErrorReporter::ComposeMessage(
+                               ErrorInfo{76, "Session Config Window Loader"},
+                               "An error occurred while setting up the session configuration."))};
   EXPECT_EQ(platform.recorder.Lines(), expected);
   for (NameList list : {NameList::fileSuggestions, NameList::fileVideo, NameList::fileSubliminals,
                         NameList::fileAudio, NameList::fileInduction}) {

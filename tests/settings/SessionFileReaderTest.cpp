@@ -1,5 +1,3 @@
-#include "settings/SessionFileReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "settings/ConfigurationNames.h"
+#include "settings/SessionFileReader.h"
 #include "support/SessionFileWriter.h"
 #include "support/TestProgram.h"
 
@@ -34,8 +33,8 @@ const std::string kCorruptedFrequencies =
     "message\t48\tCorrupted binaural frequencies found. Using defaults.";
 
 std::string LoadError(const std::string& file, int record, int number) {
-  const ErrorInfo error{number, "Session Loader - File \"" + file + "\", Record " +
-                                    std::to_string(record)};
+  const ErrorInfo error{number,
+                        "Session Loader - File \"" + file + "\", Record " + std::to_string(record)};
   return "message\t48\t" +
          EventRecorder::Escape(ErrorReporter::ComposeMessage(
              error, "An error occurred while loading the file.  Continuing anyway..."));
@@ -155,34 +154,25 @@ constexpr TypicalField kTypicalFields[] = {
 };
 
 struct Format {
-  const char* version;     // record 1
-  int records;             // in the file
-  int lastRead;            // the last record the reader takes
-  bool voiceFromEnd;       // the voice values are set after reading
-  const char* message;     // "" none, "beta", else the version the old-format box names
-  float defaultsVersion;   // what the defaulting step is called with
+  const char* version;    // record 1
+  int records;            // in the file
+  int lastRead;           // the last record the reader takes
+  bool voiceFromEnd;      // the voice values are set after reading
+  const char* message;    // "" none, "beta", else the version the old-format box names
+  float defaultsVersion;  // what the defaulting step is called with
 };
 constexpr Format kFormats[] = {
-    {"3.0", 33, 33, false, "3.0", 3.0f},
-    {"3.1", 36, 36, false, "3.1", 3.1f},
-    {"3.2", 37, 37, false, "3.2", 3.2f},
-    {"4.0", 54, 54, false, "4.0", 4.0f},
-    {"4.2", 65, 65, false, "4.2", 4.2f},
-    {"4.3", 67, 67, false, "4.3", 4.3f},
+    {"3.0", 33, 33, false, "3.0", 3.0f},     {"3.1", 36, 36, false, "3.1", 3.1f},
+    {"3.2", 37, 37, false, "3.2", 3.2f},     {"4.0", 54, 54, false, "4.0", 4.0f},
+    {"4.2", 65, 65, false, "4.2", 4.2f},     {"4.3", 67, 67, false, "4.3", 4.3f},
     {"4.3", 412, 67, false, "4.3", 4.3f},  // later records are not read
-    {"4.41", 88, 88, false, "4.41", 4.41f},
-    {"4.5", 101, 101, false, "4.5", 4.5f},
+    {"4.41", 88, 88, false, "4.41", 4.41f},  {"4.5", 101, 101, false, "4.5", 4.5f},
     {"5.0", 110, 101, false, "beta", 4.99f},  // 5.0 beta, whatever record 1 says
-    {"5.7", 116, 101, false, "beta", 4.99f},
-    {"5.0", 121, 121, true, "5.0", 5.0f},
-    {"5.0", 352, 352, false, "5.0", 5.0f},
-    {"5.2", 356, 356, true, "5.2", 5.2f},
-    {"5.2", 357, 357, false, "5.2", 5.2f},
-    {"5.3", 366, 366, true, "5.3", 5.3f},
-    {"5.3", 399, 399, false, "5.3", 5.3f},
-    {"5.61", 408, 408, false, "5.61", 5.61f},
-    {"5.7", 380, 366, true, "", 5.7f},
-    {"5.7", 412, 412, true, "", 5.7f},
+    {"5.7", 116, 101, false, "beta", 4.99f}, {"5.0", 121, 121, true, "5.0", 5.0f},
+    {"5.0", 352, 352, false, "5.0", 5.0f},   {"5.2", 356, 356, true, "5.2", 5.2f},
+    {"5.2", 357, 357, false, "5.2", 5.2f},   {"5.3", 366, 366, true, "5.3", 5.3f},
+    {"5.3", 399, 399, false, "5.3", 5.3f},   {"5.61", 408, 408, false, "5.61", 5.61f},
+    {"5.7", 380, 366, true, "", 5.7f},       {"5.7", 412, 412, true, "", 5.7f},
     {"5.7.1", 412, 412, true, "", 5.7f},
 };
 
@@ -234,7 +224,8 @@ void ExpectRulesHold(const Values& v) {
   EXPECT_FALSE(v.at("chkTextOnly") == "1" && v.at("chkEnableChar") == "1");
   EXPECT_FALSE(v.at("chkMonotone") == "1" && v.at("chkWhisper") == "1");
   for (const auto& group : std::vector<std::vector<const char*>>{
-           {"optSessionStandard", "optSessionPopup", "optSessionBackground", "optSessionSubliminal"},
+           {"optSessionStandard", "optSessionPopup", "optSessionBackground",
+            "optSessionSubliminal"},
            {"optStartInTime", "optStartAtRandom"},
            {"optFullScreen", "optWindowed"},
            {"optNoChange", "opt1024", "opt800", "opt640", "opt320"},
@@ -268,19 +259,29 @@ TEST(SessionFileReader, BadFilesAreReportedAndLeaveAConsistentConfiguration) {
        {OldFormat("4.41"), LoadError("session.syl", 84, 380), LoadError("session.syl", 85, 13),
         LoadError("session.syl", 86, 13), LoadError("session.syl", 87, 13),
         LoadError("session.syl", 88, 13)},
-       {{"txtFlash7", "Phrase 7"}, {"txtFlash8", "Phras"}, {"chkFlash2", "0"},
-        {"sliderMessageSpeed", "300"}, {"lblPopupSample.ForeColor", "4210752"}}},
+       {{"txtFlash7", "Phrase 7"},
+        {"txtFlash8", "Phras"},
+        {"chkFlash2", "0"},
+        {"sliderMessageSpeed", "300"},
+        {"lblPopupSample.ForeColor", "4210752"}}},
       {"version text too long",
        SessionFileWriter::Typical("5.7").SetRaw(1, longLength).Bytes(412),
        {LoadError("session.syl", 1, 59), OldFormat("")},
        {{"SpellFile", "evening.txt"}, {"sliderCycleTime", "1"}, {"chkTextOnly", "1"}}},
-      {"abc", SessionFileWriter::Typical("abc").Bytes(412), {OldFormat("abc")},
+      {"abc",
+       SessionFileWriter::Typical("abc").Bytes(412),
+       {OldFormat("abc")},
        {{"sliderVoicePitch", "120"}, {"sliderCycleTime", "1"}, {"lblPopupSample.FontSize", "15"}}},
-      {"leading blank", SessionFileWriter::Typical(" 4.41").Bytes(412), {OldFormat(" 4.41")},
+      {"leading blank",
+       SessionFileWriter::Typical(" 4.41").Bytes(412),
+       {OldFormat(" 4.41")},
        {{"txtFlash1", "Phrase 1"}, {"txtCustomAudio", ""}}},
-      {"empty version", SessionFileWriter::Typical("").Bytes(412), {OldFormat("")},
+      {"empty version",
+       SessionFileWriter::Typical("").Bytes(412),
+       {OldFormat("")},
        {{"UpDownMinutes", "45"}, {"chkScroll", "0"}}},
-      {"huge version", SessionFileWriter::Typical(huge).Bytes(412),
+      {"huge version",
+       SessionFileWriter::Typical(huge).Bytes(412),
        {LoadError("session.syl", 1, 6), OldFormat(huge)},
        {{"UpDownHours", "3"}, {"sliderCycleTime", "1"}}},
   };
@@ -315,8 +316,7 @@ TEST(SessionFileReader, AMissingFileOrAFolderLoadsAsAnEmptyFile) {
 
 TEST(SessionFileReader, AHugeFileIsReadOnlyAsFarAsTheFormatGoes) {
   Loader loader;
-  const auto path =
-      loader.t.folder.Write("big.syl", SessionFileWriter::Typical("5.7").Bytes(412));
+  const auto path = loader.t.folder.Write("big.syl", SessionFileWriter::Typical("5.7").Bytes(412));
   std::filesystem::resize_file(path, 100u << 20);  // sparse: the reader must not read it all
   EXPECT_EQ(loader.LoadPath(path.string()), std::vector<std::string>{});
   EXPECT_EQ(loader.Current().at("lblTextOnlySample.FontSize"), "14.25");
@@ -324,7 +324,8 @@ TEST(SessionFileReader, AHugeFileIsReadOnlyAsFarAsTheFormatGoes) {
 
 TEST(SessionFileReader, APathWithBackslashesNamesTheFileWithoutItsFolder) {
   Loader loader;
-  std::string path = loader.t.folder.Write("session.syl", SessionFileWriter("5.7").Bytes(4)).string();
+  std::string path =
+      loader.t.folder.Write("session.syl", SessionFileWriter("5.7").Bytes(4)).string();
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
@@ -347,19 +348,34 @@ TEST(SessionFileReader, OneBadRecordCostsOnlyItsOwnField) {
       {"pitch out of range", 24, 10, {LoadError("session.syl", 24, 380)}, "sliderVoicePitch", "75"},
       {"session type 7", 29, 7, {}, "optSessionStandard", "1"},
       {"start mode 0", 30, 0, {}, "optStartInTime", "1"},
-      {"colour not a number", 85, std::string("abc"), {LoadError("session.syl", 85, 13)},
-       "lblPopupSample.ForeColor", "4210752"},
-      {"font size 0", 359, 0.0f, {LoadError("session.syl", 359, 380)}, "lblPopupSample.FontSize",
+      {"colour not a number",
+       85,
+       std::string("abc"),
+       {LoadError("session.syl", 85, 13)},
+       "lblPopupSample.ForeColor",
+       "4210752"},
+      {"font size 0",
+       359,
+       0.0f,
+       {LoadError("session.syl", 359, 380)},
+       "lblPopupSample.FontSize",
        "8.25"},
-      {"spell not found", 4, std::string("C:\\x\\lost.txt"),
+      {"spell not found",
+       4,
+       std::string("C:\\x\\lost.txt"),
        {"message\t48\t" + EventRecorder::Escape(ErrorReporter::ComposeMessage(
-                             ErrorInfo{53, "SelectFile"},
-                             "Spell file \"lost.txt\" not found. Please reload Sylvor"))},
-       "SpellFile", ""},
+                              ErrorInfo{53, "SelectFile"},
+                              "Spell file \"lost.txt\" not found. Please reload Sylvor"))},
+       "SpellFile",
+       ""},
       {"frequency 0", 40, std::string("0"), {kCorruptedFrequencies}, "SliderCustomZoom", "70"},
       {"frequency abc", 40, std::string("abc"), {kCorruptedFrequencies}, "SliderCustomZoom", "70"},
-      {"frequency too large", 40, std::string("40000"), {LoadError("session.syl", 40, 6)},
-       "SliderCustomZoom", "70"},
+      {"frequency too large",
+       40,
+       std::string("40000"),
+       {LoadError("session.syl", 40, 6)},
+       "SliderCustomZoom",
+       "70"},
       {"custom audio", 409, 1, {}, "chkEnableInduction", "0"},
       {"custom audio checked", 409, 1, {}, "chkEnableCustom", "1"},
   };

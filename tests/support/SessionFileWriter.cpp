@@ -126,13 +126,13 @@ std::string SessionFileWriter::Bytes(int records, int cutLast) const {
           break;
         case session_file::FieldType::kSingle:
           PutLittleEndian(bytes,
-                          std::bit_cast<uint32_t>(found == values_.end()
-                                                      ? 0.0f
-                                                      : std::get<float>(found->second)),
+                          std::bit_cast<uint32_t>(
+                              found == values_.end() ? 0.0f : std::get<float>(found->second)),
                           4);
           break;
         case session_file::FieldType::kString: {
-          const std::string text = found == values_.end() ? "" : std::get<std::string>(found->second);
+          const std::string text =
+              found == values_.end() ? "" : std::get<std::string>(found->second);
           PutLittleEndian(bytes, static_cast<uint32_t>(text.size()), 2);
           bytes += text;
           break;
