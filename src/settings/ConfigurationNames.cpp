@@ -10,6 +10,8 @@ namespace sylvor {
 
 namespace {
 
+constexpr int32_t kOverflow = 6;
+
 // ORDER: as listed.
 constexpr std::pair<std::string_view, std::string Configuration::*> kFiles[] = {
     {"InductionFile", &Configuration::InductionFile},
@@ -33,7 +35,7 @@ Number ConvertNumber(std::string_view text, std::string_view name) {
   text = TrimBlanks(text);
   Number value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc::result_out_of_range) throw ErrorInfo{6, std::string(name)};
+  if (ec == std::errc::result_out_of_range) throw ErrorInfo{kOverflow, std::string(name)};
   if (ec != std::errc() || end != text.data() + text.size()) {
     throw ErrorInfo{err::kTypeMismatch, std::string(name)};
   }

@@ -27,7 +27,7 @@ constexpr int32_t kBadRecordLength = 59;
 constexpr int32_t kPermissionDenied = 70;
 constexpr int32_t kPathFileAccess = 75;
 
-constexpr int32_t kBetaVoiceRecords = 117;  // files with fewer records store plain voice values
+constexpr int32_t kPlainVoiceRecords = 117;  // files with fewer records store plain voice values
 constexpr int32_t kPercentPositionRecords = 357;  // files with fewer records store pixels
 constexpr int16_t kSapi5Scale = -1;
 
@@ -195,18 +195,15 @@ float SessionFileReader::LoadRecords(Records& records) {
   });
 
   const uint64_t count = records.Count();
-  const std::string current(session_file::kCurrentFormatVersion);
+  const std::string upgrade = ". Saving will upgrade file to version " +
+                              std::string(session_file::kCurrentFormatVersion) + " format";
   if (count > 102 && count < 117) {
-    dialogs_.ShowMessage(
-        "Older file format found (version 5.0 Beta). Saving will upgrade file "
-        "to version " +
-            current + " format",
-        box::kInformation, "Sylvor");
+    dialogs_.ShowMessage("Older file format found (version 5.0 Beta)" + upgrade, box::kInformation,
+                         "Sylvor");
     stored.versionText = "4.99";
     stored.version = 4.99f;
   } else if (stored.version < 5.7f) {
-    dialogs_.ShowMessage("Older file format found (version " + stored.versionText +
-                             "). Saving will upgrade file to version " + current + " format",
+    dialogs_.ShowMessage("Older file format found (version " + stored.versionText + ")" + upgrade,
                          box::kInformation, "Sylvor");
   }
 
@@ -304,11 +301,11 @@ void SessionFileReader::Apply(const RecordRun& run, int32_t record, const Field&
       break;
     case Effect::kVoiceSpeed:
       stored.voiceSpeed = static_cast<int16_t>(value);
-      if (recordCount < kBetaVoiceRecords) config_.SetValue(Setting::sliderVoiceSpeed, value);
+      if (recordCount < kPlainVoiceRecords) config_.SetValue(Setting::sliderVoiceSpeed, value);
       break;
     case Effect::kVoiceVolume:
       stored.voiceVolume = value;
-      if (recordCount < kBetaVoiceRecords) config_.SetValue(Setting::sliderVoiceVolume, value);
+      if (recordCount < kPlainVoiceRecords) config_.SetValue(Setting::sliderVoiceVolume, value);
       break;
     case Effect::kOption:
       if (value >= 1 && value <= run.options)
