@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "ConfigCommand.h"
+#include "KeyList.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
+#include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "shell/Program.h"
@@ -19,10 +21,16 @@ namespace sylvor::cli {
 
 namespace {
 
+// Lines run without any wait before a run counts as stuck in a loop.
+constexpr int64_t kBusyLines = 1000000;
+
 struct RunOptions {
   std::optional<std::filesystem::path> home;
   uint64_t seed = 0;
   bool errors = false;
+  bool vars = false;
+  std::vector<ScheduledKey> keys;
+  std::optional<int64_t> until;
   ConfigOperations config;  // run before the script, --set with the user values first
   std::string script;
 };
@@ -36,11 +44,22 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed") {
+    if (arg == "--home" || arg == "--seed" || arg == "--keys" || arg == "--until") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
         options.home = std::filesystem::path(value);
+      } else if (arg == "--keys") {
+        std::optional<std::vector<ScheduledKey>> keys = ParseKeyList(value);
+        if (!keys) return Fail("--keys needs TIME:KEY[:HOLD],... with known key names");
+        options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+      } else if (arg == "--until") {
+        int64_t until = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), until);
+        if (ec != std::errc() || end != value.data() + value.size() || until < 0) {
+          return Fail("--until needs a whole number of milliseconds");
+        }
+        options.until = until;
       } else if (arg == "--seed") {
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
         if (ec != std::errc() || end != value.data() + value.size()) {
@@ -49,6 +68,8 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
       }
     } else if (arg == "--errors") {
       options.errors = true;
+    } else if (arg == "--vars") {
+      options.vars = true;
     } else if (const int used = ParseConfigOption(args.subspan(i), options.config, "run")) {
       if (used < 0) return false;
       i += static_cast<size_t>(used) - 1;
@@ -84,6 +105,22 @@ bool SetRunTimeValue(Program& program, std::string_view name, const std::string&
   return true;
 }
 
+// The non-empty variables in number order and the user's values, after the run.
+void PrintValues(const EngineState& state) {
+  for (size_t n = 0; n < state.variables.size(); ++n) {
+    if (!state.variables[n].empty()) {
+      std::cout << "var\t" << n << '\t' << EventRecorder::Escape(state.variables[n]) << '\n';
+    }
+  }
+  const std::pair<const char*, std::string> values[] = {{"UserName", state.user.name},
+                                                        {"UserGender", state.user.gender},
+                                                        {"UserTrigger", state.user.trigger},
+                                                        {"UserAge", std::to_string(state.user.age)}};
+  for (const auto& [name, value] : values) {
+    std::cout << "user\t" << name << '\t' << EventRecorder::Escape(value) << '\n';
+  }
+}
+
 }  // namespace
 
 int RunCommand(std::span<const std::string_view> args, const char* argv0) {
@@ -101,7 +138,7 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
   RecordingScriptHost host(platform.recorder);
   Program program(std::move(folder), platform.loop, platform.dialogs);
   Interpreter interpreter(program.ScriptContextFor(host));
-  program.state.baseSeed = options.seed;
+  program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
   if (!ApplyConfigOperations(program, options.config, platform.recorder,
                              [&program](std::string_view name, const std::string& value) {
@@ -120,9 +157,14 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
                                 std::to_string(e.number), e.source});
     });
   }
+  HeadlessDriver driver(platform, program.state);
+  driver.SetBusyLimit(kBusyLines);
+  for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
+  if (options.until) driver.HaltAt(*options.until);
   program.loader.LoadSection(1, options.script);
   interpreter.RunSection(1, 0);
   platform.recorder.Record({"end"});
+  if (options.vars) PrintValues(program.state);
   std::cout.flush();
   return 0;
 }

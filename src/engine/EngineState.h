@@ -36,10 +36,13 @@ struct EngineState {
   std::string voiceAnswer;
   SectionTables sections;
 
-  // Random numbers: the run's base seed mixed with the tick count at each reseed.
-  uint64_t baseSeed = 0;
+  // Random numbers. Reseeding from the clock mixes the tick count into the generator, so two
+  // reseeds at the same moment still give different numbers.
   std::mt19937_64 random;
-  void Reseed(int64_t tick) { random.seed(baseSeed ^ static_cast<uint64_t>(tick)); }
+  void SetSeed(uint64_t seed) { random.seed(seed); }
+  void Reseed(int64_t tick) {
+    random.seed(random() ^ (static_cast<uint64_t>(tick) * 0x9E3779B97F4A7C15ULL));
+  }
   // A number in [0, 1).
   double NextRandom() { return std::generate_canonical<double, 53>(random); }
 };

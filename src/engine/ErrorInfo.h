@@ -15,6 +15,7 @@ struct ErrorInfo {
 // Error numbers the program raises, with the texts of ErrorMessageText.
 namespace err {
 inline constexpr int32_t kInvalidArgument = 5;
+inline constexpr int32_t kOverflow = 6;
 inline constexpr int32_t kDivisionByZero = 11;
 inline constexpr int32_t kTypeMismatch = 13;
 inline constexpr int32_t kFileNotFound = 53;

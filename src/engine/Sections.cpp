@@ -13,23 +13,34 @@ namespace {
 
 const std::string kEmptyLine;
 
-// Calls `onLine` for each line of the text.
+// Calls `onLine` for each line of the text. memchr finds the line ends fast in long files.
 template <typename OnLine>
 void ForEachLine(std::string_view text, OnLine onLine) {
   const char* p = text.data();
-  const char* end = p + text.size();
+  const char* const end = p + text.size();
   while (p < end) {
-    const char* stop = p;
-    while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* newline = lf ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(p, '\r', static_cast<size_t>(newline - p));
+    const char* stop = cr ? static_cast<const char*>(cr) : newline;
     onLine(std::string_view(p, static_cast<size_t>(stop - p)));
-    if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n') ++stop;
-    p = stop + 1;
+    // CR LF is one line end; a lone CR or LF is one too.
+    p = (stop != newline && stop + 1 == newline) ? newline + 1 : stop + 1;
   }
 }
 
 std::string LoaderErrorText(const std::filesystem::path& path, int16_t section) {
   return "An error occurred while loading the script.\r\n\r\nScript Filename: " + path.string() +
          "\r\nSection: " + std::to_string(section);
+}
+
+// Scripts of sections 1, 2 and 4 are named by a path; their saved variables are filed under the
+// section's role and the file's name, so that two scripts do not share them.
+std::string LocalSourceName(int16_t section, std::string_view name) {
+  const size_t separator = name.find_last_of("/\\");
+  const std::string_view file = separator == std::string_view::npos ? name : name.substr(separator + 1);
+  const char* role = section == 1 ? "induction\\" : section == 2 ? "deepener\\" : "wakener\\";
+  return role + std::string(file);
 }
 
 }  // namespace
@@ -49,6 +60,13 @@ const std::string& SectionTables::Line(int32_t section, int32_t line) const {
   }
   if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
   return (*table)[line];
+}
+
+int32_t SectionTables::LineCount(int32_t section) const {
+  if (section == 8) {
+    return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
+  }
+  return section >= 1 && section <= 9 ? lineCount[section] : 0;
 }
 
 int32_t CountLines(std::string_view text) {
@@ -91,6 +109,7 @@ void ScriptLoader::ClearSections() {
   for (auto& column : tables_.callTable) column.assign(1, std::string());
   ++tables_.generation[8];
   tables_.lineCount.fill(0);
+  tables_.callLineCount.fill(0);
 }
 
 int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
@@ -113,6 +132,7 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
     path = folder_.Join(name);
   } else {
     path = PathFromName(name);
+    if (section != 6) tables_.source[section] = LocalSourceName(section, name);
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
@@ -127,6 +147,7 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
     tables_.callTableRows = rows;
     for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);
     target = &tables_.callTable[tables_.callDepth];
+    tables_.callLineCount[tables_.callDepth] = count;
     std::fill(target->begin() + 1, target->end(), std::string());
   } else {
     target = &tables_.lines[section];

@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace sylvor {
 
@@ -31,6 +32,15 @@ bool IsValidUtf8(std::string_view bytes) {
   size_t i = 0;
   const size_t n = bytes.size();
   while (i < n) {
+    // Plain ASCII, eight bytes at a time.
+    if (i + 8 <= n) {
+      uint64_t block;
+      std::memcpy(&block, bytes.data() + i, 8);
+      if ((block & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<uint8_t>(bytes[i]);
     if (c < 0x80) {
       ++i;

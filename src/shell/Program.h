@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/ProgramFolder.h"
+#include "session/ScreenSize.h"
+#include "session/Video.h"
 #include "settings/Configuration.h"
 #include "settings/SettingsStore.h"
 
@@ -36,6 +38,14 @@ class Program {
   Configuration config;
   EngineState state;
   ScriptLoader loader;
+
+  // Session state shared by the shell and the session window.
+  ScreenSize screen;
+  VideoState video;
+  int16_t sessionWindowState = 0;  // 2 maximised, 0 normal
+  bool sessionActive = false;
+  bool commandLineGo = false;
+  bool commandLineExit = false;
 };
 
 }  // namespace sylvor

@@ -2,21 +2,8 @@
 
 namespace sylvor::test {
 
-namespace {
-
-// The data folders exist before the program starts, as in an installed program folder.
-ProgramFolder MakeDataFolders(const TempFolder& folder) {
-  for (const char* name :
-       {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
-    std::filesystem::create_directories(folder.Path() / name);
-  }
-  return ProgramFolder(folder.Path());
-}
-
-}  // namespace
-
 TestProgram::TestProgram()
-    : program(MakeDataFolders(folder), platform.loop, platform.dialogs),
+    : program(MakeProgramFolder(folder), platform.loop, platform.dialogs),
       interpreter(program.ScriptContextFor(host)) {
   interpreter.SetLineErrorObserver([this](const RunState& run, const ErrorInfo& e) {
     if (recordErrors) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/EventLoop.h"
+#include "session/ScreenSize.h"
+#include "session/Views.h"
+
+namespace sylvor {
+
+// The cover of the scroll effect: a window over the whole screen that moves up by 100 twips
+// every 10 ms until it has left the screen.
+class ScreenCover {
+ public:
+  ScreenCover(std::unique_ptr<CoverView> view, const ScreenSize& screen, EventLoop& loop);
+
+  // False once the cover has scrolled off the screen and closed.
+  bool Shown() const { return shown_; }
+  // Closes it at once (an error box must be seen).
+  void Close();
+
+ private:
+  void Tick();
+
+  std::unique_ptr<CoverView> view_;
+  const ScreenSize& screen_;
+  std::unique_ptr<Timer> timer_;
+  bool shown_ = true;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,312 @@
+#include "session/SessionWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/KeyEvents.h"
+#include "engine/SpeechTags.h"
+
+namespace sylvor {
+
+namespace {
+
+constexpr int32_t kOutOfSight = -10000;
+constexpr int32_t kTextFontSize = 18;
+
+struct ScriptSection {
+  int16_t section;
+  Setting enabled;
+  std::string Configuration::*file;
+};
+
+// ORDER: sections 1 to 5, as they are loaded.
+const ScriptSection kScriptSections[] = {
+    {1, Setting::chkEnableInduction, &Configuration::InductionFile},
+    {2, Setting::chkEnableDeepener, &Configuration::DeepenerFile},
+    {3, Setting::chkEnableSuggestions, &Configuration::SpellFile},
+    {4, Setting::chkEnableWakener, &Configuration::WakenerFile},
+    {5, Setting::chkEnableSubliminals, &Configuration::SubliminalsFile},
+};
+
+}  // namespace
+
+SessionWindow::SessionWindow(Program& program, SessionViewFactory& factory)
+    : program_(program),
+      factory_(factory),
+      views_(factory.CreateSessionViews()),
+      textDisplay_(*views_.textForm, *views_.window, program.config, program.loop,
+                   program.state.stopRequested),
+      subliminals_(views_, program.config, program.state, program.screen, program.loop),
+      interpreter_(program.ScriptContextFor(*this)) {
+  centreTimer_ = program.loop.CreateTimer([this] { KeepTextCentred(); });
+  centreTimer_->SetInterval(10);
+  views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
+                            [this](int code) { OnKeyUp(code); }, [this] { OnResized(); },
+                            [this] { CentreText(); }});
+  program.reporter.SetBeforeReport([this] {
+    if (cover_) cover_->Close();
+  });
+}
+
+SessionWindow::~SessionWindow() { program_.reporter.SetBeforeReport(nullptr); }
+
+void SessionWindow::Run() {
+  try {
+    Start();
+    RunScripts();
+    if (!lingering_) End();
+  } catch (const std::exception&) {
+    ReportSessionError(err::kInvalidArgument);
+  } catch (const ErrorInfo& error) {
+    ReportSessionError(error.number);
+  }
+}
+
+void SessionWindow::ReportSessionError(int32_t number) {
+  program_.reporter.ReportError({number, "Session Interface - Loader"},
+                                "An error occurred while running the session.",
+                                box::kExclamation);
+  // Nothing stays stuck on screen: the session closes and the main window comes back.
+  lingering_ = false;
+  views_.loadDialog->Hide();
+  views_.textForm->SetVisible(false);
+  views_.popup->SetVisible(false);
+  views_.window->Close();
+  program_.sessionActive = false;
+  program_.state.stopRequested = false;
+  factory_.MainWindow().Restore();
+  ended_ = true;
+}
+
+void SessionWindow::Advance() {
+  progress_ = std::min(progress_ + progressStep_, 100);
+  views_.loadDialog->SetValue(progress_);
+}
+
+std::string SessionWindow::MediaPath(const std::string& folder, const std::string& name) const {
+  if (name.find("://") != std::string::npos) return name;
+  return program_.folder.Join(folder + "\\" + name).string();
+}
+
+void SessionWindow::PrepareAudioPlayers() {
+  const Configuration& config = program_.config;
+  struct AudioSettings {
+    MediaPlayer& player;
+    Setting rate, volume, balance;
+  };
+  for (const AudioSettings& audio :
+       {AudioSettings{*views_.background, Setting::AudioSpeedSlider, Setting::volBackground,
+                      Setting::balBackground},
+        AudioSettings{*views_.custom, Setting::CustomSpeedSlider, Setting::volCustom,
+                      Setting::balCustom}}) {
+    audio.player.SetVisible(false);
+    audio.player.SetAutoSize(true);
+    audio.player.SetRate(config.Value(audio.rate) / 100.0);
+    audio.player.SetVolume(config.Value(audio.volume));
+    audio.player.SetBalance(config.Value(audio.balance) * 36);
+  }
+}
+
+void SessionWindow::ShowScreenCover() {
+  cover_ = std::make_unique<ScreenCover>(factory_.CreateCover(), program_.screen, program_.loop);
+  views_.window->SetVisible(true);
+  const bool video = views_.video->Visible();
+  const bool flash = views_.flash->Visible();
+  if (video) views_.video->Pause();
+  if (flash) views_.flash->Stop();
+  while (cover_->Shown()) program_.loop.WaitForEvents(program_.loop.TickCount() + 1000);
+  cover_.reset();
+  if (video) views_.video->Play();
+  if (flash) views_.flash->Play();
+}
+
+void SessionWindow::Start() {
+  Program& p = program_;
+  Configuration& config = p.config;
+  EngineState& state = p.state;
+  p.sessionActive = true;
+  if (p.sessionWindowState > 0) {
+    views_.window->SetWindowState(p.sessionWindowState);
+    config.SetValue(Setting::optFullScreen, 1);
+  }
+  views_.window->SetGeometry({0, 0, p.screen.width, p.screen.height});
+  views_.window->SetCaption("");
+  views_.loadDialog->SetValue(0);
+  if (IsType(Setting::optSessionStandard) && !p.commandLineGo) views_.loadDialog->Show();
+
+  p.video.videoIsFlash = false;
+  const bool scriptsEnabled = config.Checked(Setting::chkEnableInduction) ||
+                              config.Checked(Setting::chkEnableDeepener) ||
+                              config.Checked(Setting::chkEnableSuggestions) ||
+                              config.Checked(Setting::chkEnableWakener);
+  const bool subliminalsEnabled = config.Checked(Setting::chkEnableSubliminals);
+  int stages = (scriptsEnabled || subliminalsEnabled) ? 7 : 2;
+  for (Setting s : {Setting::chkEnableBinaural, Setting::chkEnableVideo, Setting::chkEnableAudio,
+                    Setting::chkEnableCustom, Setting::chkEnable3D}) {
+    if (config.Checked(s)) ++stages;
+  }
+  progressStep_ = static_cast<int32_t>(std::nearbyint(100.0 / stages));  // halves to even
+
+  for (std::string& variable : state.variables) {
+    variable.clear();
+    p.loop.PumpEventsIfDue();
+  }
+  state.sections.callDepth = 0;
+  state.sections.callTableRows = 0;
+  Advance();
+  p.loader.ClearSections();
+
+  if (scriptsEnabled || subliminalsEnabled) {
+    for (const ScriptSection& s : kScriptSections) {
+      if (config.Checked(s.enabled)) p.loader.LoadSection(s.section, config.*s.file);
+      Advance();
+    }
+  }
+
+  subliminals_.subCycleTime = config.Value(Setting::sliderCycleTime);
+  subliminals_.subCyclesPerMessage = config.Value(Setting::sliderCyclesPerMessage);
+  subliminals_.subShowTime = config.Value(Setting::sliderDuration);
+  if (subliminalsEnabled) {
+    subliminals_.PopupTimer().SetInterval(100);
+    subliminals_.PopupTimer().SetEnabled(true);
+  }
+  subliminals_.StyleWindows();
+  views_.video->Move(kOutOfSight, views_.video->Geometry().top);
+  PrepareAudioPlayers();
+
+  subliminals_.FlasherTimer().SetInterval(config.Value(Setting::sliderMessageSpeed));
+  subliminals_.PlaceFlashers();
+  const bool background =
+      IsType(Setting::optSessionBackground) || IsType(Setting::optSessionSubliminal);
+  if (subliminalsEnabled && !background) {
+    subliminals_.FlasherTimer().SetEnabled(true);
+    views_.window->Subliminal().SetVisible(true);
+    views_.window->Subliminal2().SetVisible(true);
+  }
+  Advance();
+  if (background) views_.window->SetVisible(false);
+
+  if (!IsType(Setting::optSessionSubliminal)) {
+    if (config.Checked(Setting::chkEnableVideo)) {
+      bool save = false;
+      bool restore = false;
+      StartVideo(MediaPath("videos", config.VideoFile), save, restore, views_, config, p.video);
+      Advance();
+    }
+    if (!config.Checked(Setting::chkEnableSubliminals)) subliminals_.PopupTimer().SetEnabled(false);
+    if (config.Checked(Setting::chkEnableAudio)) {
+      views_.background->SetFileName(MediaPath("audio", config.AudioFile));
+      Advance();
+    }
+    if (config.Checked(Setting::chkEnableCustom)) {
+      views_.custom->SetFileName(config.Text(TextSetting::txtCustomAudio));
+      Advance();
+    }
+    const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
+    views_.textForm->Label().SetFont({text.fontName, kTextFontSize, text.fontBold, text.fontItalic});
+    if (config.Checked(Setting::chkScroll)) ShowScreenCover();
+    views_.window->SetVisible(true);
+    lastPlace_ = views_.window->Geometry();
+    centreTimer_->SetEnabled(true);
+  }
+  views_.loadDialog->Hide();
+  if (IsType(Setting::optSessionSubliminal)) views_.popup->SetVisible(true);
+  scriptsEnabled_ = scriptsEnabled;
+}
+
+void SessionWindow::RunScripts() {
+  if (scriptsEnabled_) {
+    for (int16_t section = 1; section <= 4; ++section) interpreter_.RunSection(section, 0);
+  }
+  if (IsType(Setting::optSessionSubliminal)) {
+    lingering_ = true;
+    return;
+  }
+  if (scriptsEnabled_) return;
+  // A session without scripts lasts until Escape.
+  EventLoop& loop = program_.loop;
+  while (!program_.state.stopRequested) loop.WaitForEvents(loop.TickCount() + 1000);
+}
+
+void SessionWindow::End() {
+  if (ended_) return;
+  ended_ = true;
+  Program& p = program_;
+  p.state.stopRequested = false;
+  centreTimer_->SetEnabled(false);
+  views_.textForm->SetVisible(false);
+  if (p.config.ResolutionChoice > 1 && !IsType(Setting::optSessionSubliminal) &&
+      !IsType(Setting::optSessionBackground)) {
+    ChangeRes(p.screen, 0, 0);
+  }
+  if (p.commandLineExit) factory_.MainWindow().RequestClose();
+  factory_.MainWindow().Restore();
+  views_.popup->SetVisible(false);
+  p.sessionActive = false;
+  subliminals_.PopupTimer().SetEnabled(false);
+  subliminals_.FlasherTimer().SetEnabled(false);
+  views_.background->Stop();
+  views_.custom->Stop();
+  views_.video->Stop();
+  views_.window->Close();
+}
+
+void SessionWindow::EndSubliminalSession() {
+  if (!lingering_) return;
+  lingering_ = false;
+  try {
+    End();
+  } catch (const std::exception&) {
+    ReportSessionError(err::kInvalidArgument);
+  } catch (const ErrorInfo& error) {
+    ReportSessionError(error.number);
+  }
+}
+
+void SessionWindow::ShowText(const std::string& text) {
+  const Configuration& config = program_.config;
+  const VoiceValues voice{config.Value(Setting::sliderVoicePitch),
+                          config.Value(Setting::sliderVoiceSpeed),
+                          config.Value(Setting::sliderVoiceVolume)};
+  textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
+}
+
+MediaPlayer& SessionWindow::Player(MediaPlayerId player) {
+  switch (player) {
+    case MediaPlayerId::kBackground: return *views_.background;
+    case MediaPlayerId::kCustom: return *views_.custom;
+    case MediaPlayerId::kVideo: break;
+  }
+  return *views_.video;
+}
+
+void SessionWindow::ExitProgram() { factory_.MainWindow().ExitProgram(); }
+
+void SessionWindow::OnKeyDown(int code) { HandleKeyDown(program_.state, code); }
+
+void SessionWindow::OnKeyUp(int code) { HandleKeyUp(program_.state, code); }
+
+void SessionWindow::CentreText() {
+  if (program_.config.Value(Setting::chkTextOnly) > 0) textDisplay_.Center();
+}
+
+void SessionWindow::KeepTextCentred() {
+  const Bounds place = views_.window->Geometry();
+  if (place.left == lastPlace_.left && place.top == lastPlace_.top) return;
+  lastPlace_ = place;
+  CentreText();
+}
+
+void SessionWindow::OnResized() {
+  CentreText();
+  if (views_.video->Visible()) {
+    const Bounds window = views_.window->Geometry();
+    const int32_t zoom = program_.config.Value(Setting::SliderVideoZoom);
+    const int32_t width = window.width * zoom / 100;
+    const int32_t height = window.height * zoom / 100;
+    views_.video->SetGeometry({(window.width - width) / 2, (window.height - height) / 2, width, height});
+  }
+}
+
+}  // namespace sylvor

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Interpreter.h"
+#include "engine/ScriptHost.h"
+#include "session/ScreenCover.h"
+#include "session/SessionViews.h"
+#include "session/Subliminals.h"
+#include "session/TextDisplay.h"
+#include "shell/Program.h"
+
+namespace sylvor {
+
+// The session window: prepares the media and the text display from the configuration, loads
+// the scripts, runs them section by section and then restores the screen and brings the main
+// window back. A session of subliminals only keeps running after Run() returns, until
+// EndSubliminalSession().
+class SessionWindow : public ScriptHost {
+ public:
+  SessionWindow(Program& program, SessionViewFactory& factory);
+  ~SessionWindow() override;
+
+  // Runs the session from start to end.
+  void Run();
+  // True while a subliminals-only session runs on the desktop.
+  bool Lingering() const { return lingering_; }
+  // Ends a subliminals-only session.
+  void EndSubliminalSession();
+
+  // ScriptHost
+  void ShowText(const std::string& text) override;
+  void ExitProgram() override;
+  bool SessionWindowVisible() override { return views_.window->Visible(); }
+  void HideSessionWindow() override { views_.window->SetVisible(false); }
+  double MediaDuration(MediaPlayerId player) override { return Player(player).Duration(); }
+  double MediaPosition(MediaPlayerId player) override { return Player(player).CurrentPosition(); }
+
+  SessionViews& Views() { return views_; }
+  MediaPlayer& Player(MediaPlayerId player);
+  Subliminals& SubliminalDisplay() { return subliminals_; }
+  Interpreter& ScriptInterpreter() { return interpreter_; }
+
+  void OnKeyDown(int code);
+  void OnKeyUp(int code);
+
+ private:
+  void Start();
+  void RunScripts();
+  void End();
+  // The loading window's bar grows by one stage.
+  void Advance();
+  void PrepareAudioPlayers();
+  void ShowScreenCover();
+  void CentreText();
+  void KeepTextCentred();
+  void OnResized();
+  // After a failure the session closes and the main window comes back.
+  void ReportSessionError(int32_t number);
+  // A plain name in its program folder, or a "://" address as it is.
+  std::string MediaPath(const std::string& folder, const std::string& name) const;
+  bool IsType(Setting type) const { return program_.config.Checked(type); }
+
+  Program& program_;
+  SessionViewFactory& factory_;
+  SessionViews views_;
+  TextDisplay textDisplay_;
+  Subliminals subliminals_;
+  Interpreter interpreter_;
+  std::unique_ptr<Timer> centreTimer_;  // Timer1
+  std::unique_ptr<ScreenCover> cover_;
+  int32_t progress_ = 0;
+  int32_t progressStep_ = 0;  // LoadProgressStep
+  Bounds lastPlace_;
+  bool scriptsEnabled_ = false;  // ScriptsEnabled
+  bool lingering_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace sylvor

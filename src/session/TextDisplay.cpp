@@ -1,0 +1,84 @@
+#include "session/TextDisplay.h"
+
+#include <algorithm>
+
+#include "engine/TextUtil.h"
+#include "platform/Wait.h"
+
+namespace sylvor {
+
+std::vector<std::string> CutPieces(std::string_view text) {
+  std::vector<std::string> pieces;
+  size_t p = 0;
+  while (true) {
+    constexpr size_t npos = std::string_view::npos;
+    const size_t ellipsis = text.find("... ", p);
+    // While a "... " lies ahead, ". " is no cut point.
+    const size_t stop = ellipsis == npos ? text.find(". ", p) : npos;
+    const size_t comma = text.find(", ", p);
+    size_t cut = std::min({ellipsis == npos ? npos : ellipsis + 3, stop == npos ? npos : stop + 1,
+                           comma == npos ? npos : comma + 1});
+    if (cut == npos) {
+      pieces.emplace_back(text.substr(p));
+      return pieces;
+    }
+    pieces.emplace_back(text.substr(p, cut - p));
+    p = cut + 1;
+    if (cut == text.size() - 1) return pieces;
+  }
+}
+
+void TextDisplay::Center() {
+  const Bounds session = sessionWindow_.Geometry();
+  Bounds text = textForm_.Geometry();
+  text.left = session.left + (session.width - text.width) / 2;
+  text.top = session.top + (session.height - text.height) / 2;
+  textForm_.SetGeometry(text);
+}
+
+void TextDisplay::SetGray(int32_t level) {
+  textForm_.Label().SetForeColor(level + 256 * level + 65536 * level);
+}
+
+void TextDisplay::ShowText(std::string_view text) {
+  for (const std::string& piece : CutPieces(text)) {
+    if (!ShowPiece(piece)) break;
+  }
+  textForm_.SetVisible(false);
+}
+
+bool TextDisplay::ShowPiece(std::string_view piece) {
+  const int32_t step = config_.Value(Setting::sliderTextFadeSpeed);
+  const std::string caption(TrimBlanks(piece));
+  LabelView& label = textForm_.Label();
+  label.SetCaption(caption);
+  SetGray(0);
+  label.Move(100, 50);
+  const Bounds labelBounds = label.Geometry();
+  Bounds window = textForm_.Geometry();
+  window.width = labelBounds.width + 200;
+  window.height = labelBounds.height + 100;
+  textForm_.SetGeometry(window);
+  Center();
+  if (caption.empty()) {
+    textForm_.SetVisible(false);
+  } else {
+    textForm_.ShowOnTop();
+  }
+
+  for (int32_t v = 1; v < 256; v += step) {
+    SetGray(v);
+    WaitMilliseconds(loop_, stopRequested_, kFadeStepMs);
+  }
+  if (config_.Value(Setting::chkTextOnly) == 1) {
+    WaitMilliseconds(loop_, stopRequested_, config_.Value(Setting::sliderTextSpeed));
+  }
+  if (stopRequested_) return false;
+  for (int32_t v = 255; v > 0; v -= step) {
+    SetGray(v);
+    WaitMilliseconds(loop_, stopRequested_, kFadeStepMs);
+  }
+  return true;
+}
+
+}  // namespace sylvor

@@ -1,0 +1,97 @@
+#include "session/qt/QtSessionViewFactory.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "session/qt/QtSessionWindow.h"
+#include "session/qt/QtViews.h"
+
+namespace sylvor {
+
+namespace {
+
+constexpr int32_t kTextFormColor = 128;  // RGB 128,0,0
+
+class QtLoadDialog : public ProgressView {
+ public:
+  explicit QtLoadDialog(QWidget* owner) : dialog_(owner) {
+    dialog_.setObjectName("LoadDialog");
+    dialog_.setWindowTitle("Sylvor");
+    dialog_.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(&dialog_);
+    layout->addWidget(new QLabel("Loading...", &dialog_));
+    bar_ = new QProgressBar(&dialog_);
+    bar_->setRange(0, 100);
+    bar_->setAccessibleName("Loading");
+    layout->addWidget(bar_);
+    dialog_.setFixedSize(280, 80);
+  }
+  void Show() override {
+    if (QWidget* owner = dialog_.parentWidget(); owner != nullptr) {
+      dialog_.move(owner->geometry().center() - dialog_.rect().center());
+    }
+    dialog_.show();
+  }
+  void Hide() override { dialog_.hide(); }
+  void SetValue(int32_t value) override { bar_->setValue(std::min(value, 100)); }
+
+ private:
+  QDialog dialog_;
+  QProgressBar* bar_;
+};
+
+class QtCover : public CoverView, public QtView {
+ public:
+  QtCover() : QtView(new QWidget), cover_(*widget_) {
+    cover_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                          Qt::WindowDoesNotAcceptFocus);
+    cover_.setAttribute(Qt::WA_ShowWithoutActivating);
+    cover_.setAutoFillBackground(true);
+  }
+  void ShowOnTop() override {
+    cover_.show();
+    cover_.raise();
+  }
+  void Close() override { cover_.hide(); }
+  ~QtCover() override { delete &cover_; }
+
+ private:
+  QWidget& cover_;
+};
+
+class QtPictureBox : public QtView {
+ public:
+  explicit QtPictureBox(QWidget* parent) : QtView(new QLabel(parent)) {
+    widget_->setObjectName("PopupPic");
+    widget_->hide();
+  }
+};
+
+}  // namespace
+
+SessionViews QtSessionViewFactory::CreateSessionViews() {
+  QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+  auto window = std::make_unique<QtSessionWindow>(screen);
+  QWidget* sessionWidget = window->Widget();
+  SessionPlayers players = players_(sessionWidget);
+
+  SessionViews views;
+  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor);
+  views.popup = std::make_unique<QtLabelWindow>("frmSub", 0);
+  views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
+  views.popupPicture = std::make_unique<QtPictureBox>(sessionWidget);
+  views.video = std::move(players.video);
+  views.background = std::move(players.background);
+  views.custom = std::move(players.custom);
+  views.flash = std::move(players.flash);
+  views.window = std::move(window);
+  return views;
+}
+
+std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() { return std::make_unique<QtCover>(); }
+
+}  // namespace sylvor
