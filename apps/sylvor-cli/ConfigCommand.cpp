@@ -9,6 +9,8 @@
 #include "engine/ErrorInfo.h"
 #include "engine/TextUtil.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/ScreenSize.h"
 #include "settings/ConfigurationNames.h"
 
 namespace sylvor::cli {
@@ -103,14 +105,17 @@ int ParseConfigOption(std::span<const std::string_view> args, ConfigOperations& 
 
 bool ApplyConfigOperations(Program& program, const ConfigOperations& config,
                            EventRecorder& recorder, const ExtraSetter& extra) {
+  // The deterministic screen, recorded as start-up records the desktop's.
+  RecordScreenSize(program.screen, FixedDisplay(config.screen.width, config.screen.height));
+  const ScreenPixels screen{program.screen.width / kTwipsPerPixel,
+                            program.screen.height / kTwipsPerPixel};
   Configuration& settings = program.config;
   for (const ConfigOperation& op : config.operations) {
     try {
       switch (op.kind) {
         case ConfigOperation::Kind::kLoad:
           settings.LoadFromCommandLine = true;
-          SessionFileReader(settings, program.reporter, program.dialogs, config.screen)
-              .Load(op.name);
+          SessionFileReader(settings, program.reporter, program.dialogs, screen).Load(op.name);
           break;
         case ConfigOperation::Kind::kDefaults:
           settings.LoadDefaults(op.version, op.preset);

@@ -40,8 +40,9 @@ int ParseConfigOption(std::span<const std::string_view> args, ConfigOperations& 
 // when the name is not one of them or the value is bad.
 using ExtraSetter = std::function<bool(std::string_view name, const std::string& value)>;
 
-// Applies the operations in order. A refused value is recorded as an `error` line
-// (OPTION, NUMBER, SOURCE); false after a usage error (an unknown name, told on stderr).
+// Records the screen size as the program's, then applies the operations in order. A refused value
+// is recorded as an `error` line (OPTION, NUMBER, SOURCE); false after a usage error (an unknown
+// name, told on stderr).
 bool ApplyConfigOperations(Program& program, const ConfigOperations& config,
                            EventRecorder& recorder, const ExtraSetter& extra = {});
 

@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "settings/Configuration.h"
-#include "settings/ConfigurationNames.h"
+#include "support/ConfigurationMap.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
 namespace {
 
-using Values = std::map<std::string, std::string>;
+using Values = test::ValueMap;
+using test::ValuesOf;
 using S = Setting;
-
-Values ValuesOf(const Configuration& config) {
-  Values values;
-  for (auto& [name, value] : ConfigurationValues(config)) values[name] = value;
-  return values;
-}
 
 struct RuleCase {
   const char* name;

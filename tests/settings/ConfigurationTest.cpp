@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "settings/Configuration.h"
-#include "settings/ConfigurationNames.h"
+#include "support/ConfigurationMap.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
 namespace {
 
-using Values = std::map<std::string, std::string>;
-
-Values ValuesOf(const Configuration& config) {
-  Values values;
-  for (auto& [name, value] : ConfigurationValues(config)) values[name] = value;
-  return values;
-}
+using Values = test::ValueMap;
+using test::ValuesOf;
 
 std::string NotFound(const std::string& text) {
   return "message\t48\t" +

@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "settings/ConfigurationNames.h"
 #include "settings/SessionFileReader.h"
 #include "support/SessionFileWriter.h"
+#include "support/ConfigurationMap.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
 namespace {
 
 using test::SessionFileWriter;
-using Values = std::map<std::string, std::string>;
-
-Values ValuesOf(const Configuration& config) {
-  Values values;
-  for (auto& [name, value] : ConfigurationValues(config)) values[name] = value;
-  return values;
-}
+using Values = test::ValueMap;
+using test::ValuesOf;
 
 std::string OldFormat(const std::string& version) {
   return "message\t64\tOlder file format found (version " + version +
