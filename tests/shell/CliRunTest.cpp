@@ -71,8 +71,7 @@ TEST(CliRun, ExitStatusTellsMissingScriptFromBadUsage) {
 class CliRunSession : public ::testing::Test {
  protected:
   std::string Script(const char* text) {
-    for (const char* name : {"spells", "notes"})
-      std::filesystem::create_directories(home.Path() / name);
+    test::MakeProgramFolder(home);
     return "--home " + home.Path().string() + " " + home.Write("script.txt", text).string();
   }
   test::TempFolder home;
