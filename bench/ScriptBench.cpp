@@ -20,6 +20,8 @@ class CountingHost : public ScriptHost {
   void ExitProgram() override {}
   bool SessionWindowVisible() override { return true; }
   void HideSessionWindow() override {}
+  double MediaDuration(MediaPlayerId /*player*/) override { return 0; }
+  double MediaPosition(MediaPlayerId /*player*/) override { return 0; }
   size_t shown = 0;
 };
 

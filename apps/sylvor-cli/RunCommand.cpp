@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "KeyList.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
+#include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "shell/Program.h"
@@ -18,10 +20,16 @@ namespace sylvor::cli {
 
 namespace {
 
+// Lines run without any wait before a run counts as stuck in a loop.
+constexpr int64_t kBusyLines = 1000000;
+
 struct RunOptions {
   std::optional<std::filesystem::path> home;
   uint64_t seed = 0;
   bool errors = false;
+  bool vars = false;
+  std::vector<ScheduledKey> keys;
+  std::optional<int64_t> until;
   std::vector<std::pair<std::string, std::string>> values;
   std::string script;
 };
@@ -35,11 +43,23 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed" || arg == "--set") {
+    if (arg == "--home" || arg == "--seed" || arg == "--set" || arg == "--keys" ||
+        arg == "--until") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
         options.home = std::filesystem::path(value);
+      } else if (arg == "--keys") {
+        std::optional<std::vector<ScheduledKey>> keys = ParseKeyList(value);
+        if (!keys) return Fail("--keys needs TIME:KEY[:HOLD],... with known key names");
+        options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+      } else if (arg == "--until") {
+        int64_t until = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), until);
+        if (ec != std::errc() || end != value.data() + value.size() || until < 0) {
+          return Fail("--until needs a whole number of milliseconds");
+        }
+        options.until = until;
       } else if (arg == "--seed") {
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
         if (ec != std::errc() || end != value.data() + value.size()) {
@@ -52,6 +72,8 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
       }
     } else if (arg == "--errors") {
       options.errors = true;
+    } else if (arg == "--vars") {
+      options.vars = true;
     } else if (arg.starts_with("--")) {
       return Fail("unknown option " + std::string(arg));
     } else if (options.script.empty()) {
@@ -82,6 +104,22 @@ bool SetRunTimeValue(Program& program, std::string_view name, const std::string&
     return false;
   }
   return true;
+}
+
+// The non-empty variables in number order and the user's values, after the run.
+void PrintValues(const EngineState& state) {
+  for (size_t n = 0; n < state.variables.size(); ++n) {
+    if (!state.variables[n].empty()) {
+      std::cout << "var\t" << n << '\t' << EventRecorder::Escape(state.variables[n]) << '\n';
+    }
+  }
+  const std::pair<const char*, std::string> values[] = {{"UserName", state.user.name},
+                                                        {"UserGender", state.user.gender},
+                                                        {"UserTrigger", state.user.trigger},
+                                                        {"UserAge", std::to_string(state.user.age)}};
+  for (const auto& [name, value] : values) {
+    std::cout << "user\t" << name << '\t' << EventRecorder::Escape(value) << '\n';
+  }
 }
 
 }  // namespace
@@ -120,9 +158,14 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
                                 std::to_string(e.number), e.source});
     });
   }
+  HeadlessDriver driver(platform, program.state);
+  driver.SetBusyLimit(kBusyLines);
+  for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
+  if (options.until) driver.HaltAt(*options.until);
   program.loader.LoadSection(1, options.script);
   interpreter.RunSection(1, 0);
   platform.recorder.Record({"end"});
+  if (options.vars) PrintValues(program.state);
   std::cout.flush();
   return 0;
 }

@@ -18,7 +18,18 @@ void PrintUsage(std::ostream& out) {
          "  --home DIR         program folder (default: as the desktop program finds it)\n"
          "  --seed N           seed of the random numbers (default 0)\n"
          "  --errors           print each script line that failed\n"
-         "  --set NAME=VALUE   a run-time value: UserName, UserGender, UserTrigger, UserAge\n";
+         "  --set NAME=VALUE   a run-time value: UserName, UserGender, UserTrigger, UserAge\n"
+         "  --keys LIST        keys pressed during the run: TIME:KEY or TIME:KEY:HOLD, comma-\n"
+         "                     separated; down at TIME ms, up HOLD ms later (default 100); KEY\n"
+         "                     a key name (A, Space, ESC, F1, Up Arrow...) or # and a key code\n"
+         "  --until MS         press Escape at MS ms of virtual time\n"
+         "  --vars             at the end print var<TAB>N<TAB>TEXT for each non-empty variable\n"
+         "                     and user<TAB>NAME<TAB>VALUE for the user's values\n"
+         "\n"
+         "Each script line takes 10 microseconds of virtual time. A run always ends: when a\n"
+         "wait can only end on an event and none is scheduled (halt<TAB>idle), at --until\n"
+         "(halt<TAB>until), or after 1000000 lines without any wait (halt<TAB>busy), the run\n"
+         "prints the halt event and goes on as if Escape were held down.\n";
 }
 
 }  // namespace

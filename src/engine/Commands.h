@@ -13,4 +13,44 @@ bool End(Interpreter& in, RunState& run, std::string_view text);
 bool Stop(Interpreter& in, RunState& run, std::string_view text);
 bool Exit(Interpreter& in, RunState& run, std::string_view text);
 
+// Variables.
+bool Set(Interpreter& in, RunState& run, std::string_view text);
+bool Change(Interpreter& in, RunState& run, std::string_view text);
+bool StoreKey(Interpreter& in, RunState& run, std::string_view text);
+bool StoreYesNo(Interpreter& in, RunState& run, std::string_view text);
+bool StoreText(Interpreter& in, RunState& run, std::string_view text);
+bool StoreVoice(Interpreter& in, RunState& run, std::string_view text);
+bool Rand(Interpreter& in, RunState& run, std::string_view text);
+bool Calc(Interpreter& in, RunState& run, std::string_view text);
+bool Abs(Interpreter& in, RunState& run, std::string_view text);
+bool Format(Interpreter& in, RunState& run, std::string_view text);
+bool SaveVars(Interpreter& in, RunState& run, std::string_view text);
+bool LoadVars(Interpreter& in, RunState& run, std::string_view text);
+
+// Jumps, runs, loads and pauses.
+bool Goto(Interpreter& in, RunState& run, std::string_view text);
+bool GotoLabel(Interpreter& in, RunState& run, std::string_view text);
+bool Run(Interpreter& in, RunState& run, std::string_view text);
+bool Call(Interpreter& in, RunState& run, std::string_view text);
+bool Load(Interpreter& in, RunState& run, std::string_view text);
+bool LoadRun(Interpreter& in, RunState& run, std::string_view text);
+bool LoadCall(Interpreter& in, RunState& run, std::string_view text);
+bool Pause(Interpreter& in, RunState& run, std::string_view text);
+
+// IF forms.
+bool NestedIfCheck(Interpreter& in, RunState& run, std::string_view text);
+bool If(Interpreter& in, RunState& run, std::string_view text);
+bool IfKeyPressed(Interpreter& in, RunState& run, std::string_view text);
+bool IfSpeech(Interpreter& in, RunState& run, std::string_view text);
+bool IfSpeechRec(Interpreter& in, RunState& run, std::string_view text);
+bool IfOldForm(Interpreter& in, RunState& run, std::string_view text);
+
+// Keyboard and answers.
+bool KeyBuffer(Interpreter& in, RunState& run, std::string_view text);
+bool GetKey(Interpreter& in, RunState& run, std::string_view text);
+bool WatchKey(Interpreter& in, RunState& run, std::string_view text);
+bool YesNo(Interpreter& in, RunState& run, std::string_view text);
+bool GetText(Interpreter& in, RunState& run, std::string_view text);
+bool VoiceBuffer(Interpreter& in, RunState& run, std::string_view text);
+
 }  // namespace sylvor::commands

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/CommandTable.h"
+#include "engine/Expressions.h"
 #include "engine/SpeechTags.h"
 #include "engine/TextUtil.h"
 
@@ -44,7 +45,6 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
     } catch (const ErrorInfo&) {
       // The remaining start steps are skipped; the run begins at line 1.
     }
-    const int32_t lineCount = (section >= 0 && section <= 9) ? tables.lineCount[section] : 0;
     std::string work;
     while (!run.ended) {
       // Pending events run between lines, so Escape ends even a loop that never waits.
@@ -60,7 +60,8 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
         if (run.line == run.ifAnchor + 2) run.line = run.ifAnchor + 3;
         run.ifAnchor = 0;
       }
-      if (run.line > (section == 8 ? tables.lineCount[8] : lineCount)) break;
+      // Read at every line: a nested run may load new lines into this section.
+      if (run.line > tables.LineCount(section)) break;
       try {
         if (run.line < 0) throw ErrorInfo{9, "Script Processor"};
         work.assign(tables.Line(section, run.line));
@@ -73,7 +74,18 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
     }
   }
   if (section == 6) state.stopRequested = false;  // a stop inside section 6 ends only that run
-  tables.callDepth = std::max(0, tables.callDepth - 1);
+  // Only the end of a called script returns to its caller's column of the call table.
+  if (section == 8) tables.callDepth = std::max(0, tables.callDepth - 1);
+}
+
+void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view source) {
+  if (nestedRuns_ >= kMaxNestedRuns) throw ErrorInfo{err::kRecursionLimit, std::string(source)};
+  ++nestedRuns_;
+  struct Leave {
+    int32_t& depth;
+    ~Leave() { --depth; }
+  } leave{nestedRuns_};
+  RunSection(section, startLine);
 }
 
 void Interpreter::RunLine(RunState& run, std::string& text) {
@@ -92,6 +104,8 @@ void Interpreter::RunLine(RunState& run, std::string& text) {
   if (text.find("%versionbuild%") != std::string::npos) {
     ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
   }
+  if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
+  if (text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
   DispatchCommand(*this, run, text);
 }
 

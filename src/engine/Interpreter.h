@@ -7,6 +7,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrorInfo.h"
+#include "engine/LabelIndex.h"
 #include "engine/ScriptHost.h"
 #include "engine/Sections.h"
 #include "engine/SpeechTags.h"
@@ -47,8 +48,17 @@ class Interpreter {
 
   explicit Interpreter(ScriptContext context) : ctx_(context) {}
 
+  // How deep runs may nest inside the lines of other runs.
+  static constexpr int32_t kMaxNestedRuns = 256;
+
   // Runs the section from `startLine` (0 or 1 for the first line) to its end.
   void RunSection(int32_t section, int32_t startLine);
+  // RunSection from inside a running line; raises 1014 with `source` when runs nest too deep.
+  void RunNested(int32_t section, int32_t startLine, std::string_view source);
+  // The line of a label in a section, 0 when there is none.
+  int32_t FindLabel(int32_t section, std::string_view name) {
+    return labels_.Find(ctx_.state.sections, section, name);
+  }
 
   // Called with each line that failed, before the run goes on (the headless tool prints them).
   void SetLineErrorObserver(std::function<void(const RunState&, const ErrorInfo&)> observer) {
@@ -64,6 +74,8 @@ class Interpreter {
   void RunLine(RunState& run, std::string& text);
 
   ScriptContext ctx_;
+  LabelIndex labels_;
+  int32_t nestedRuns_ = 0;
   std::function<void(const RunState&, const ErrorInfo&)> lineErrorObserver_;
 };
 

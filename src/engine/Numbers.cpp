@@ -69,12 +69,18 @@ double ParseScanned(std::string_view number) {
 
 }  // namespace
 
-bool IsNumeric(std::string_view text) {
+std::optional<double> NumericValue(std::string_view text) {
   text = TrimBlanks(text);
-  if (text.empty()) return false;
+  if (text.empty()) return std::nullopt;
   bool digits = false;
-  if (ScanNumber(text, digits) != text.size()) return false;
-  return std::isfinite(ParseScanned(text));
+  if (ScanNumber(text, digits) != text.size()) return std::nullopt;
+  const double value = ParseScanned(text);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool IsNumeric(std::string_view text) {
+  return NumericValue(text).has_value();
 }
 
 double NumberOf(std::string_view text) {
@@ -104,6 +110,17 @@ std::string TrimmedTextOfNumber(double value) {
 std::string TextOfNumber(double value) {
   std::string text = TrimmedTextOfNumber(value);
   if (text.front() != '-') text.insert(text.begin(), ' ');
+  return text;
+}
+
+std::string TextOfSingle(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) RaiseOverflow();
+  const float single = static_cast<float>(value);
+  if (single == 0) return " 0";
+  char buffer[32];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(single));
+  std::string text(buffer, static_cast<size_t>(length));
+  if (single > 0) text.insert(text.begin(), ' ');
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace sylvor {
 // digits with an optional "." part, an optional exponent. A value too large for a double
 // (1e999) is not numeric.
 bool IsNumeric(std::string_view text);
+// The value of a numeric text; nothing when the text is not numeric.
+std::optional<double> NumericValue(std::string_view text);
 
 // The longest number at the start of the text after leading blanks (sign, digits with one
 // ".", and an exponent when digits follow its "e"); 0 when the text starts with anything else.
@@ -23,6 +26,9 @@ double NumberOf(std::string_view text);
 std::string TextOfNumber(double value);
 // The same without the leading blank.
 std::string TrimmedTextOfNumber(double value);
+// The text of a single-precision value (at most 7 significant digits), with the leading blank;
+// raises 6 (overflow) when the value does not fit a single.
+std::string TextOfSingle(double value);
 
 // Rounded to a whole number, halves to even; raises 6 (overflow) when out of range.
 int32_t RoundToInt32(double value);

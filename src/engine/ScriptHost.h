@@ -4,6 +4,9 @@
 
 namespace sylvor {
 
+// The session's three media players.
+enum class MediaPlayerId { kBackground, kCustom, kVideo };
+
 // What the script engine asks of the session window and of the program around it.
 class ScriptHost {
  public:
@@ -15,6 +18,9 @@ class ScriptHost {
   virtual void ExitProgram() = 0;
   virtual bool SessionWindowVisible() = 0;
   virtual void HideSessionWindow() = 0;
+  // The length and the play position, in seconds, of a player's media.
+  virtual double MediaDuration(MediaPlayerId player) = 0;
+  virtual double MediaPosition(MediaPlayerId player) = 0;
 };
 
 }  // namespace sylvor

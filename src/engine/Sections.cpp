@@ -34,6 +34,15 @@ std::string LoaderErrorText(const std::filesystem::path& path, int16_t section) 
          "\r\nSection: " + std::to_string(section);
 }
 
+// Scripts of sections 1, 2 and 4 are named by a path; their saved variables are filed under the
+// section's role and the file's name, so that two scripts do not share them.
+std::string LocalSourceName(int16_t section, std::string_view name) {
+  const size_t separator = name.find_last_of("/\\");
+  const std::string_view file = separator == std::string_view::npos ? name : name.substr(separator + 1);
+  const char* role = section == 1 ? "induction\\" : section == 2 ? "deepener\\" : "wakener\\";
+  return role + std::string(file);
+}
+
 }  // namespace
 
 SectionTables::SectionTables() {
@@ -51,6 +60,13 @@ const std::string& SectionTables::Line(int32_t section, int32_t line) const {
   }
   if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
   return (*table)[line];
+}
+
+int32_t SectionTables::LineCount(int32_t section) const {
+  if (section == 8) {
+    return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
+  }
+  return section >= 1 && section <= 9 ? lineCount[section] : 0;
 }
 
 int32_t CountLines(std::string_view text) {
@@ -93,6 +109,7 @@ void ScriptLoader::ClearSections() {
   for (auto& column : tables_.callTable) column.assign(1, std::string());
   ++tables_.generation[8];
   tables_.lineCount.fill(0);
+  tables_.callLineCount.fill(0);
 }
 
 int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
@@ -115,6 +132,7 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
     path = folder_.Join(name);
   } else {
     path = PathFromName(name);
+    if (section != 6) tables_.source[section] = LocalSourceName(section, name);
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
@@ -129,6 +147,7 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
     tables_.callTableRows = rows;
     for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);
     target = &tables_.callTable[tables_.callDepth];
+    tables_.callLineCount[tables_.callDepth] = count;
     std::fill(target->begin() + 1, target->end(), std::string());
   } else {
     target = &tables_.lines[section];

@@ -25,6 +25,8 @@ struct SectionTables {
   int32_t callTableRows = 0;
   int32_t callDepth = 0;
   std::array<int32_t, 10> lineCount{};        // sections 1 to 9
+  // Section 8's line count per call depth, so that a nested call does not cut its caller short.
+  std::array<int32_t, kMaxCallDepth + 1> callLineCount{};
   std::array<std::string, 10> source;         // name for saved variables; outlives sessions
   std::array<uint64_t, 10> generation{};      // changes with every load of the section
   int32_t subliminalCount = 0;                // line count of the last load of section 5
@@ -34,6 +36,8 @@ struct SectionTables {
   // The text of line `line` of the section (section 8: the current call depth's column).
   // Empty for line 0 and for lines past the table.
   const std::string& Line(int32_t section, int32_t line) const;
+  // The number of lines a run of the section has (section 8: at the current call depth).
+  int32_t LineCount(int32_t section) const;
 };
 
 // Loads script files into sections.

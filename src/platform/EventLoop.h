@@ -22,6 +22,9 @@ class EventLoop {
  public:
   virtual ~EventLoop() = default;
 
+  // A deadline for waits that only an event can end.
+  static constexpr int64_t kNoDeadline = INT64_MAX;
+
   // Milliseconds on a steady clock.
   virtual int64_t TickCount() = 0;
   // Runs every event that is pending now.

@@ -272,6 +272,15 @@ void SessionWindow::ShowText(const std::string& text) {
   textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
 }
 
+MediaPlayer& SessionWindow::Player(MediaPlayerId player) {
+  switch (player) {
+    case MediaPlayerId::kBackground: return *views_.background;
+    case MediaPlayerId::kCustom: return *views_.custom;
+    case MediaPlayerId::kVideo: break;
+  }
+  return *views_.video;
+}
+
 void SessionWindow::ExitProgram() { factory_.MainWindow().ExitProgram(); }
 
 void SessionWindow::OnKeyDown(int code) { HandleKeyDown(program_.state, code); }

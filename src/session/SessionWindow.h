@@ -35,8 +35,11 @@ class SessionWindow : public ScriptHost {
   void ExitProgram() override;
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }
+  double MediaDuration(MediaPlayerId player) override { return Player(player).Duration(); }
+  double MediaPosition(MediaPlayerId player) override { return Player(player).CurrentPosition(); }
 
   SessionViews& Views() { return views_; }
+  MediaPlayer& Player(MediaPlayerId player);
   Subliminals& SubliminalDisplay() { return subliminals_; }
   Interpreter& ScriptInterpreter() { return interpreter_; }
 

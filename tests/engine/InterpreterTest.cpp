@@ -95,17 +95,17 @@ TEST(RunSection, StartLineIsHonouredUnlessTheCharacterStepFails) {
   }
 }
 
-TEST(RunSection, SubliminalSectionNeverRunsAndEveryRunLowersTheCallDepth) {
+TEST(RunSection, SubliminalSectionNeverRunsAndOnlyCalledScriptsLowerTheCallDepth) {
   TestProgram t;
   t.folder.Write("subliminals/list.txt", "<chant> popup");
   t.program.loader.LoadSection(5, "list.txt");
   t.program.state.sections.callDepth = 2;
   t.interpreter.RunSection(5, 0);
+  t.interpreter.RunSection(1, 0);
   EXPECT_TRUE(t.Events().empty());
+  EXPECT_EQ(t.program.state.sections.callDepth, 2);
+  t.interpreter.RunSection(8, 0);
   EXPECT_EQ(t.program.state.sections.callDepth, 1);
-  t.interpreter.RunSection(1, 0);
-  t.interpreter.RunSection(1, 0);
-  EXPECT_EQ(t.program.state.sections.callDepth, 0);
 }
 
 TEST(RunSection, BackgroundSessionsHideTheWindowBeforeEachLine) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Interpreter.h"
+#include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "shell/Program.h"
@@ -29,6 +30,8 @@ class TestProgram {
   RecordingScriptHost host{platform.recorder};
   Program program;
   Interpreter interpreter;
+  // Keys for the script, and an end to waits that nothing else could end.
+  HeadlessDriver driver{platform, program.state};
   // Each failing line as "error\tSECTION\tLINE\tNUMBER\tSOURCE", in the events too.
   bool recordErrors = true;
 };

@@ -1,7 +1,9 @@
 #include "platform/qt/QtEventLoop.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace sylvor {
@@ -64,7 +66,7 @@ void QtEventLoop::WaitForEvents(int64_t deadline) {
   const int64_t remaining = deadline - TickCount();
   if (remaining <= 0) return;
   // Precise timers may fire a little late; the caller re-arms for what remains.
-  wake_.start(static_cast<int>(remaining));
+  wake_.start(static_cast<int>(std::min<int64_t>(remaining, INT32_MAX)));
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wake_.stop();
   lastPump_ = TickCount();

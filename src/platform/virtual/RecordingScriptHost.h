@@ -26,6 +26,9 @@ class RecordingScriptHost : public ScriptHost {
   }
   bool SessionWindowVisible() override { return visible_; }
   void HideSessionWindow() override { visible_ = false; }
+  // No media plays without a session window.
+  double MediaDuration(MediaPlayerId /*player*/) override { return 0; }
+  double MediaPosition(MediaPlayerId /*player*/) override { return 0; }
 
   bool ExitRequested() const { return exitRequested_; }
 

@@ -101,8 +101,19 @@ void VirtualEventLoop::PumpEvents() {
   }
 }
 
+void VirtualEventLoop::PumpEventsIfDue() {
+  if (pumpHook_) pumpHook_();
+  PumpEvents();
+}
+
 void VirtualEventLoop::WaitForEvents(int64_t deadline) {
-  if (!RunOne(deadline)) now_ = std::max(now_, deadline);
+  if (RunOne(deadline)) return;
+  if (deadline != kNoDeadline) {
+    now_ = std::max(now_, deadline);
+  } else if (onIdle_) {
+    onIdle_();
+    RunOne(deadline);
+  }
 }
 
 void VirtualEventLoop::SleepUntil(int64_t deadline) { now_ = std::max(now_, deadline); }

@@ -19,13 +19,19 @@ class VirtualEventLoop : public EventLoop {
 
   int64_t TickCount() override { return now_; }
   void PumpEvents() override;
-  void PumpEventsIfDue() override { PumpEvents(); }
+  void PumpEventsIfDue() override;
   void WaitForEvents(int64_t deadline) override;
   void SleepUntil(int64_t deadline) override;
   std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
 
   // Runs `event` when the clock reaches `at` (at once on the next pump when `at` has passed).
   void Post(int64_t at, std::function<void()> event);
+
+  // Called by a wait without deadline when nothing is scheduled that could ever end it; it
+  // may post the event that does. Without it such a wait would never end.
+  void SetIdleHandler(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
+  // Called at each PumpEventsIfDue, that is between any two script lines, before the pump.
+  void SetPumpHook(std::function<void()> hook) { pumpHook_ = std::move(hook); }
 
  private:
   class VirtualTimer;
@@ -42,6 +48,8 @@ class VirtualEventLoop : public EventLoop {
   uint64_t nextOrder_ = 0;
   std::vector<Posted> posted_;
   std::vector<VirtualTimer*> timers_;
+  std::function<void()> onIdle_;
+  std::function<void()> pumpHook_;
 };
 
 }  // namespace sylvor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Reading the arguments of script commands.
+namespace sylvor::args {
+
+// Raises 1000 when anything but blanks follows the command's name.
+void RequireNone(std::string_view text, size_t nameLength, std::string_view source);
+
+// The text from `from` up to (not including) `to`; raises 5 when `to` lies before `from`
+// (for example a command without its ">").
+std::string_view Between(std::string_view text, size_t from, size_t to, std::string_view source);
+
+// Position of `c`, or the end of the text when it does not occur.
+size_t FindOrEnd(std::string_view text, char c, size_t from = 0);
+
+// A variable number: the number of the text, 0 to 255, else 1002.
+int32_t VariableNumber(std::string_view text, std::string_view source);
+
+// A section number for the run and load commands: the number of the text, 1 to 6, else 1001.
+int32_t SectionNumber(std::string_view text, std::string_view source);
+
+}  // namespace sylvor::args

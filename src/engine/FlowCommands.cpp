@@ -1,0 +1,131 @@
+#include <string>
+
+#include "engine/CommandArgs.h"
+#include "engine/Commands.h"
+#include "engine/Numbers.h"
+#include "engine/TextUtil.h"
+#include "platform/Wait.h"
+
+namespace sylvor::commands {
+
+namespace {
+
+// Makes `line` the next line to run. Lines below 1 would only fail one by one up to line 1.
+void NextLine(RunState& run, int32_t line) {
+  run.line = (line < 1 ? 1 : line) - 1;
+}
+
+// "S[,L]": the section and the start line of the run commands.
+struct RunTarget {
+  int32_t section;
+  int32_t line;
+};
+
+int32_t StartLine(std::string_view text, size_t comma) {
+  return comma < text.size() ? RoundToInt32(NumberOf(text.substr(comma + 1))) : 0;
+}
+
+RunTarget ReadRunTarget(std::string_view argument, std::string_view source) {
+  const size_t comma = args::FindOrEnd(argument, ',');
+  const int32_t section = args::SectionNumber(argument.substr(0, comma), source);
+  if (section == 5) throw ErrorInfo{err::kInvalidSection, std::string(source)};
+  return {section, StartLine(argument, comma)};
+}
+
+}  // namespace
+
+bool Goto(Interpreter& /*in*/, RunState& run, std::string_view text) {
+  const std::string_view argument = text.size() > 7 ? text.substr(7) : std::string_view();
+  double target;
+  if (!argument.empty() && argument[0] == '+') {
+    target = run.line + NumberOf(argument.substr(1));
+  } else if (!argument.empty() && argument[0] == '-') {
+    target = run.line - NumberOf(argument.substr(1));
+  } else {
+    target = NumberOf(argument);
+  }
+  NextLine(run, RoundToInt32(target));
+  return true;
+}
+
+bool GotoLabel(Interpreter& in, RunState& run, std::string_view text) {
+  const int32_t label = in.FindLabel(run.section, TrimBlanks(text.substr(11)));
+  if (label == 0) return false;
+  NextLine(run, label + 1);
+  return true;
+}
+
+bool Run(Interpreter& in, RunState& run, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - Run";
+  const RunTarget target = ReadRunTarget(text.substr(5), kSource);
+  if (target.section == run.section) return false;
+  in.RunNested(target.section, target.line, kSource);
+  run.ended = true;
+  return true;
+}
+
+bool Call(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - Call";
+  const RunTarget target = ReadRunTarget(text.substr(6), kSource);
+  in.RunNested(target.section, target.line, kSource);
+  return true;
+}
+
+bool Load(Interpreter& in, RunState& run, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - Load";
+  if (StartsWithIgnoreCase(text, "<loadvars")) return false;
+  const size_t close = args::FindOrEnd(text, '>');
+  const int32_t section = args::SectionNumber(args::Between(text, 5, close, kSource), kSource);
+  if (section == run.section) return true;
+  const std::string_view name = close < text.size() ? text.substr(close + 1) : std::string_view();
+  if (in.Context().loader.LoadSection(static_cast<int16_t>(section), name) ==
+      ScriptLoader::kMissing) {
+    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+  }
+  return true;
+}
+
+bool LoadRun(Interpreter& in, RunState& run, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - LoadRun";
+  const size_t close = args::FindOrEnd(text, '>');
+  const int32_t section = args::SectionNumber(args::Between(text, 8, close, kSource), kSource);
+  if (section == 5) throw ErrorInfo{err::kInvalidSection, std::string(kSource)};
+  const std::string_view rest = close < text.size() ? text.substr(close + 1) : std::string_view();
+  const size_t comma = args::FindOrEnd(rest, ',');
+  if (in.Context().loader.LoadSection(static_cast<int16_t>(section), rest.substr(0, comma)) !=
+      ScriptLoader::kLoaded) {
+    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+  }
+  in.RunNested(section, StartLine(rest, comma), kSource);
+  run.ended = true;
+  return true;
+}
+
+bool LoadCall(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - LoadCall";
+  SectionTables& tables = in.Context().state.sections;
+  if (tables.callDepth >= kMaxCallDepth) {
+    throw ErrorInfo{err::kRecursionLimit, std::string(kSource)};
+  }
+  const std::string_view rest = text.substr(10);
+  const size_t comma = args::FindOrEnd(rest, ',');
+  const int32_t startLine = StartLine(rest, comma);
+  ++tables.callDepth;
+  if (in.Context().loader.LoadSection(8, rest.substr(0, comma)) != ScriptLoader::kLoaded) {
+    // The caller may itself be a called script: it must go on reading its own column.
+    --tables.callDepth;
+    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+  }
+  in.RunNested(8, startLine, kSource);
+  return true;
+}
+
+bool Pause(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  const int32_t milliseconds = RoundToInt32(NumberOf(text.substr(7)));
+  if (milliseconds < 1) throw ErrorInfo{err::kInvalidValue, "Script Processor - Pause"};
+  ScriptContext& ctx = in.Context();
+  WaitMilliseconds(ctx.loop, ctx.state.stopRequested, milliseconds);
+  return true;
+}
+
+}  // namespace sylvor::commands

@@ -1,0 +1,248 @@
+#include <array>
+#include <string>
+
+#include "engine/Commands.h"
+#include "engine/Expressions.h"
+#include "engine/Numbers.h"
+#include "engine/TextUtil.h"
+
+namespace sylvor::commands {
+
+namespace {
+
+constexpr std::string_view kIfSource = "Script Processor - If";
+
+// An IF governs the two lines below it: when it holds, the first runs and the second is
+// skipped (the interpreter's IF bookkeeping); otherwise the first is skipped.
+void Decide(RunState& run, bool holds) {
+  if (holds) {
+    run.ifAnchor = run.line;
+  } else {
+    run.line += 1;
+  }
+}
+
+// "true" or "false" after a flag form's "=>"; nothing for any other argument.
+bool DecideOnFlag(RunState& run, std::string_view text, size_t nameLength, bool flag) {
+  const std::string argument = ToLower(TrimBlanks(text.substr(nameLength)));
+  if (argument != "true" && argument != "false") return false;
+  Decide(run, flag == (argument == "true"));
+  return true;
+}
+
+// Old forms compare texts by character code.
+bool CompareTexts(char op, std::string_view stored, std::string_view value, bool& holds) {
+  switch (op) {
+    case '=':
+      holds = stored == value;
+      return true;
+    case '!':
+      holds = stored != value;
+      return true;
+    case '<':
+      holds = stored < value;
+      return true;
+    case '>':
+      holds = stored > value;
+      return true;
+    default:
+      return false;
+  }
+}
+
+enum class Stored {
+  kLastKey,
+  kYesNo,
+  kText,
+  kVoice,
+  kName,
+  kAge,
+  kGender,
+  kTrigger,
+  kBackDuration,
+  kBackPosition,
+  kCustDuration,
+  kCustPosition,
+  kVidDuration,
+  kVidPosition,
+};
+
+struct NamedForm {
+  std::string_view name;
+  Stored stored;
+};
+
+constexpr std::array<NamedForm, 14> kNamedForms = {{
+    {"<if key", Stored::kLastKey},
+    {"<if yesno", Stored::kYesNo},
+    {"<if text", Stored::kText},
+    {"<if voice", Stored::kVoice},
+    {"<if name", Stored::kName},
+    {"<if age", Stored::kAge},
+    {"<if gender", Stored::kGender},
+    {"<if trigger", Stored::kTrigger},
+    {"<if backduration", Stored::kBackDuration},
+    {"<if backposition", Stored::kBackPosition},
+    {"<if custduration", Stored::kCustDuration},
+    {"<if custposition", Stored::kCustPosition},
+    {"<if vidduration", Stored::kVidDuration},
+    {"<if vidposition", Stored::kVidPosition},
+}};
+
+// The seconds of a media player, when its component is enabled.
+std::string MediaSeconds(Interpreter& in, Stored stored) {
+  struct MediaForm {
+    Stored stored;
+    MediaPlayerId player;
+    bool position;
+    Setting enabled;
+    int32_t error;
+    std::string_view source;
+  };
+  static constexpr MediaForm kMediaForms[] = {
+      {Stored::kBackDuration, MediaPlayerId::kBackground, false, Setting::chkEnableAudio,
+       err::kBackgroundAudioDisabled, "Script Processor - If BackDuration"},
+      {Stored::kBackPosition, MediaPlayerId::kBackground, true, Setting::chkEnableAudio,
+       err::kBackgroundAudioDisabled, "Script Processor - If BackPosition"},
+      {Stored::kCustDuration, MediaPlayerId::kCustom, false, Setting::chkEnableCustom,
+       err::kCustomAudioDisabled, "Script Processor - If CustDuration"},
+      {Stored::kCustPosition, MediaPlayerId::kCustom, true, Setting::chkEnableCustom,
+       err::kCustomAudioDisabled, "Script Processor - If CustPosition"},
+      {Stored::kVidDuration, MediaPlayerId::kVideo, false, Setting::chkEnableVideo,
+       err::kVideoDisabled, "Script Processor - If VidDuration"},
+      {Stored::kVidPosition, MediaPlayerId::kVideo, true, Setting::chkEnableVideo,
+       err::kVideoDisabled, "Script Processor - If VidPosition"},
+  };
+  for (const MediaForm& form : kMediaForms) {
+    if (form.stored != stored) continue;
+    ScriptContext& ctx = in.Context();
+    if (!ctx.config.Checked(form.enabled)) throw ErrorInfo{form.error, std::string(form.source)};
+    const double seconds =
+        form.position ? ctx.host.MediaPosition(form.player) : ctx.host.MediaDuration(form.player);
+    return TrimmedTextOfNumber(seconds);
+  }
+  return {};
+}
+
+std::string StoredText(Interpreter& in, Stored stored) {
+  EngineState& state = in.Context().state;
+  switch (stored) {
+    case Stored::kLastKey:
+      if (!in.Context().host.SessionWindowVisible()) {
+        throw ErrorInfo{err::kSessionInBackground, "Script Processor - If Key"};
+      }
+      return state.keys.lastKey;
+    case Stored::kYesNo:
+      return state.yesNoAnswer;
+    case Stored::kText:
+      return state.textAnswer;
+    case Stored::kVoice:
+      return state.voiceAnswer;
+    case Stored::kName:
+      return state.user.name;
+    case Stored::kAge:
+      return std::to_string(state.user.age);
+    case Stored::kGender:
+      return state.user.gender;
+    case Stored::kTrigger:
+      return state.user.trigger;
+    default:
+      return MediaSeconds(in, stored);
+  }
+}
+
+// "<if name op> value": the operator right after the name, the value from the fourth
+// character after the name on.
+bool NamedOldForm(Interpreter& in, RunState& run, std::string_view text, const NamedForm& form) {
+  const std::string stored = ToLower(StoredText(in, form.stored));
+  const size_t n = form.name.size();
+  const char op = n < text.size() ? text[n] : '\0';
+  const std::string value = ToLower(n + 3 < text.size() ? text.substr(n + 3) : std::string_view());
+  bool holds = false;
+  if (!CompareTexts(op, stored, value, holds)) return false;
+  Decide(run, holds);
+  return true;
+}
+
+// "<if N op> value"; a ">>" closes the command with its second ">".
+bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text) {
+  const size_t doubled = text.find(">>");
+  const size_t close = doubled != std::string_view::npos ? doubled + 1 : text.find('>');
+  const size_t blank = text.find(' ');
+  if (close == std::string_view::npos || close < 1 || blank == std::string_view::npos ||
+      blank > close - 1) {
+    throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+  }
+  const char op = text[close - 1];
+  const std::optional<double> number = NumericValue(text.substr(blank, close - 1 - blank));
+  if (!number) throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+  if (!(*number >= -0.5 && *number < 255.5)) {
+    throw ErrorInfo{err::kInvalidVariable, std::string(kIfSource)};
+  }
+  const std::string& variable = in.Context().state.variables[RoundToInt32(*number)];
+  const std::string stored =
+      ToLower(variable.substr(std::min(variable.find_first_not_of(' '), variable.size())));
+  const std::string_view value = text.substr(close + 1);
+  bool holds;
+  switch (op) {
+    case '=':
+      holds = ToLower(TrimBlanks(value)) == stored;
+      break;
+    case '!':
+      holds = ToLower(TrimBlanks(value)) != stored;
+      break;
+    case '<':
+    case '>':
+      if (IsNumeric(value)) {
+        const double given = NumberOf(value);
+        const double held = NumberOf(stored);
+        holds = op == '<' ? given > held : given < held;
+      } else {
+        holds = op == '<' ? stored < value : stored > value;
+      }
+      break;
+    default:
+      return false;
+  }
+  Decide(run, holds);
+  return true;
+}
+
+}  // namespace
+
+bool NestedIfCheck(Interpreter& /*in*/, RunState& run, std::string_view /*text*/) {
+  if (run.ifAnchor > 0) throw ErrorInfo{err::kNestedIf, std::string(kIfSource)};
+  return false;
+}
+
+bool If(Interpreter& in, RunState& run, std::string_view text) {
+  const std::string result = EvaluateExpression(ToLower(text.substr(4)), true, in.Context().state);
+  if (result != "true" && result != "false") throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+  Decide(run, result == "true");
+  return true;
+}
+
+bool IfKeyPressed(Interpreter& in, RunState& run, std::string_view text) {
+  if (!in.Context().host.SessionWindowVisible()) {
+    throw ErrorInfo{err::kSessionInBackground, "Script Processor - If Keypressed"};
+  }
+  return DecideOnFlag(run, text, 16, in.Context().state.keys.watchedKeyDown);
+}
+
+bool IfSpeech(Interpreter& in, RunState& run, std::string_view text) {
+  return DecideOnFlag(run, text, 12, in.Context().config.SpeechAvailable);
+}
+
+bool IfSpeechRec(Interpreter& /*in*/, RunState& run, std::string_view text) {
+  constexpr bool kSpeechRecognitionAvailable = false;
+  return DecideOnFlag(run, text, 15, kSpeechRecognitionAvailable);
+}
+
+bool IfOldForm(Interpreter& in, RunState& run, std::string_view text) {
+  for (const NamedForm& form : kNamedForms) {
+    if (StartsWithIgnoreCase(text, form.name)) return NamedOldForm(in, run, text, form);
+  }
+  return VariableOldForm(in, run, text);
+}
+
+}  // namespace sylvor::commands

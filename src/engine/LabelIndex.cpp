@@ -1,0 +1,37 @@
+#include "engine/LabelIndex.h"
+
+#include "engine/TextUtil.h"
+
+namespace sylvor {
+
+int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::string_view name) {
+  size_t slotIndex;
+  if (section >= 1 && section <= 6) {
+    slotIndex = static_cast<size_t>(section);
+  } else if (section == 8 && tables.callDepth >= 0 && tables.callDepth <= kMaxCallDepth) {
+    slotIndex = 7 + static_cast<size_t>(tables.callDepth);
+  } else {
+    return 0;
+  }
+  Slot& slot = slots_[slotIndex];
+  const int32_t lineCount = tables.LineCount(section);
+  const uint64_t generation = tables.generation[static_cast<size_t>(section)];
+  if (!slot.built || slot.generation != generation || slot.lineCount != lineCount) {
+    slot.lines.clear();
+    for (int32_t line = lineCount; line >= 1; --line) {  // backwards, so the first one wins
+      const std::string_view text = TrimBlanks(tables.Line(section, line));
+      if (!text.empty() && text.back() == ':') {
+        slot.lines[ToLower(text.substr(0, text.size() - 1))] = line;
+      }
+    }
+    slot.built = true;
+    slot.generation = generation;
+    slot.lineCount = lineCount;
+  }
+  key_.assign(name);
+  for (char& c : key_) c = ToLowerAscii(c);
+  const auto found = slot.lines.find(key_);
+  return found == slot.lines.end() ? 0 : found->second;
+}
+
+}  // namespace sylvor

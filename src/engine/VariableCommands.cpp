@@ -1,0 +1,199 @@
+#include <cmath>
+#include <string>
+
+#include "engine/CommandArgs.h"
+#include "engine/Commands.h"
+#include "engine/Numbers.h"
+#include "engine/TextUtil.h"
+#include "engine/ValueFormat.h"
+
+namespace sylvor::commands {
+
+namespace {
+
+constexpr std::string_view kProcessor = "Script Processor";
+
+// "<name N> value": the text from the first blank to the first ">", and the text after it.
+struct NumberAndValue {
+  std::string_view number;
+  std::string_view value;
+};
+
+NumberAndValue SplitAtClose(std::string_view text, std::string_view source) {
+  const size_t blank = args::FindOrEnd(text, ' ');
+  const size_t close = args::FindOrEnd(text, '>');
+  const std::string_view number = args::Between(text, blank, close, source);
+  return {number, close < text.size() ? text.substr(close + 1) : std::string_view()};
+}
+
+std::string& Variable(Interpreter& in, int32_t number) {
+  return in.Context().state.variables[static_cast<size_t>(number)];
+}
+
+// <store key>, <store yesno>, <store text>, <store voice>: variable N takes a stored answer.
+bool StoreInto(Interpreter& in, std::string_view text, size_t nameLength, const std::string& from) {
+  Variable(in, args::VariableNumber(text.substr(nameLength), kProcessor)) = from;
+  return true;
+}
+
+// The INI section of the running section's saved variables.
+const std::string& VariablesSection(Interpreter& in, const RunState& run) {
+  return in.Context().state.sections.source[static_cast<size_t>(run.section)];
+}
+
+void RefuseInSection6(const RunState& run, std::string_view source) {
+  if (run.section == 6) throw ErrorInfo{err::kNotInInteractiveMode, std::string(source)};
+}
+
+}  // namespace
+
+bool Set(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  const auto [number, value] = SplitAtClose(text, "Script Processor - Set");
+  Variable(in, args::VariableNumber(number, "Script Processor - Set")) = TrimBlanks(value);
+  return true;
+}
+
+bool Change(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  const auto [whatText, valueText] = SplitAtClose(text, kProcessor);
+  const std::string_view what = TrimBlanks(whatText);
+  const std::string_view value = TrimBlanks(valueText);
+  UserValues& user = in.Context().state.user;
+  if (EqualsIgnoreCase(what, "name")) {
+    user.name = value;
+  } else if (EqualsIgnoreCase(what, "gender")) {
+    user.gender = value;
+  } else if (EqualsIgnoreCase(what, "age")) {
+    user.age = RoundToInt16(NumberOf(value));
+  } else if (EqualsIgnoreCase(what, "trigger")) {
+    user.trigger = value;
+  }
+  return true;
+}
+
+bool StoreKey(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  if (!in.Context().host.SessionWindowVisible()) {
+    throw ErrorInfo{err::kSessionInBackground, std::string(kProcessor)};
+  }
+  return StoreInto(in, text, 11, in.Context().state.keys.lastKey);
+}
+
+bool StoreYesNo(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  return StoreInto(in, text, 13, in.Context().state.yesNoAnswer);
+}
+
+bool StoreText(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  return StoreInto(in, text, 12, in.Context().state.textAnswer);
+}
+
+bool StoreVoice(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  return StoreInto(in, text, 13, in.Context().state.voiceAnswer);
+}
+
+bool Rand(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  const size_t blank = args::FindOrEnd(text, ' ');
+  const size_t comma = args::FindOrEnd(text, ',');
+  const size_t close = args::FindOrEnd(text, '>');
+  const double low = RoundToInt32(NumberOf(args::Between(text, blank + 1, comma, kProcessor)));
+  const double high = RoundToInt32(NumberOf(args::Between(text, comma + 1, close, kProcessor)));
+  std::string& variable = Variable(
+      in,
+      args::VariableNumber(args::Between(text, close + 1, text.size(), kProcessor), kProcessor));
+  const double value = std::floor((high - low + 1) * in.Context().state.NextRandom()) + low;
+  variable = TrimmedTextOfNumber(value);
+  return true;
+}
+
+bool Calc(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  const size_t close = text.find('>');
+  if (close == std::string_view::npos || close == 0) return false;
+  const char op = text[close - 1];
+  if (op != '+' && op != '-' && op != '*' && op != '/') return false;
+  const size_t blank = args::FindOrEnd(text, ' ');
+  std::string& variable = Variable(
+      in, args::VariableNumber(args::Between(text, blank + 1, close, kProcessor), kProcessor));
+  const int64_t a = RoundToInt32(NumberOf(variable));
+  const int64_t b = RoundToInt32(NumberOf(text.substr(close + 1)));
+  double result;
+  switch (op) {
+    case '+':
+      result = static_cast<double>(RoundToInt32(static_cast<double>(a + b)));
+      break;
+    case '-':
+      result = static_cast<double>(RoundToInt32(static_cast<double>(a - b)));
+      break;
+    case '*':
+      result = static_cast<double>(RoundToInt32(static_cast<double>(a * b)));
+      break;
+    default:
+      if (b == 0) throw ErrorInfo{err::kDivisionByZero, std::string(kProcessor)};
+      result = static_cast<double>(a) / static_cast<double>(b);
+  }
+  variable = TrimmedTextOfNumber(result);
+  return true;
+}
+
+bool Abs(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - Abs";
+  const auto [number, value] = SplitAtClose(text, kSource);
+  std::string& variable = Variable(in, args::VariableNumber(number, kSource));
+  const std::optional<double> amount = NumericValue(value);
+  if (!amount || !IsNumeric(variable)) throw ErrorInfo{err::kInvalidValue, std::string(kSource)};
+  variable = TextOfSingle(std::fabs(*amount));
+  return true;
+}
+
+bool Format(Interpreter& in, RunState& /*run*/, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - Format";
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(kSource)};
+  std::string& variable =
+      Variable(in, args::VariableNumber(args::Between(text, 8, comma, kSource), kSource));
+  variable = FormatValue(variable, TrimBlanks(text.substr(comma + 1)));
+  return true;
+}
+
+bool SaveVars(Interpreter& in, RunState& run, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - SaveVars";
+  RefuseInSection6(run, kSource);
+  const std::string& section = VariablesSection(in, run);
+  const std::string_view argument = text.substr(10);
+  SettingsStore& store = in.Context().store;
+  const auto& variables = in.Context().state.variables;
+  const auto save = [&](int32_t number) {
+    const std::string& value = variables[static_cast<size_t>(number)];
+    if (!value.empty()) {
+      store.WriteSetting(SettingsStore::kVariablesFile, section, std::to_string(number), value);
+    }
+  };
+  if (!TrimBlanks(argument).empty()) {
+    save(args::VariableNumber(argument, kSource));
+  } else {
+    for (int32_t number = 0; number < 256; ++number) save(number);
+  }
+  return true;
+}
+
+bool LoadVars(Interpreter& in, RunState& run, std::string_view text) {
+  constexpr std::string_view kSource = "Script Processor - LoadVars";
+  RefuseInSection6(run, kSource);
+  const std::string& section = VariablesSection(in, run);
+  const std::string argument = ToLower(TrimBlanks(text.substr(10)));
+  SettingsStore& store = in.Context().store;
+  const auto stored = [&](int32_t number) {
+    return store.ReadSetting(SettingsStore::kVariablesFile, section, std::to_string(number), "");
+  };
+  if (IsNumeric(argument)) {
+    const int32_t number = args::VariableNumber(argument, kSource);
+    Variable(in, number) = stored(number);
+    return true;
+  }
+  const bool replaceAll = argument == "true";
+  if (!replaceAll && !argument.empty() && argument != "false") return true;
+  for (int32_t number = 0; number < 256; ++number) {
+    std::string value = stored(number);
+    if (replaceAll || !value.empty()) Variable(in, number) = std::move(value);
+  }
+  return true;
+}
+
+}  // namespace sylvor::commands
