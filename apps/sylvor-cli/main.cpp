@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "RitualsCommand.h"
 #include "RunCommand.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] SCRIPT\n"
+         "       sylvor-cli rituals [--home DIR] ACTION\n"
          "\n"
          "Runs SCRIPT as the first section in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]\n"
@@ -29,7 +31,16 @@ void PrintUsage(std::ostream& out) {
          "Each script line takes 10 microseconds of virtual time. A run always ends: when a\n"
          "wait can only end on an event and none is scheduled (halt<TAB>idle), at --until\n"
          "(halt<TAB>until), or after 1000000 lines without any wait (halt<TAB>busy), the run\n"
-         "prints the halt event and goes on as if Escape were held down.\n";
+         "prints the halt event and goes on as if Escape were held down.\n"
+         "\n"
+         "rituals: the Book of Shadows' own rituals, for backups and scripting. ACTION is\n"
+         "  list                         the names in list order, one a line\n"
+         "  show NAME                    notes<TAB>TEXT, inventory<TAB>TEXT and row<TAB>ROW\n"
+         "                               lines (fields escaped as in run's events)\n"
+         "  add NAME ROWS_FILE [INVENTORY_FILE [NOTES_FILE]]\n"
+         "                               a new ritual: each line of ROWS_FILE is a row\n"
+         "  remove NAME                  takes the first entry NAME off the list; its files\n"
+         "                               stay\n";
 }
 
 }  // namespace
@@ -42,6 +53,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "run") {
     const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()}, argv[0]);
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "rituals") {
+    const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()}, argv[0]);
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }

@@ -42,29 +42,6 @@ int64_t ParseCount(std::string_view text) {
   return count;
 }
 
-// The text of a notes or inventory file without the line break that ends it.
-std::string WithoutFinalLineBreak(std::string text) {
-  if (text.ends_with(kCrLf)) {
-    text.resize(text.size() - 2);
-  } else if (text.ends_with('\n') || text.ends_with('\r')) {
-    text.pop_back();
-  }
-  return text;
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return lines;
-}
-
 // Reads a file that may be missing: no value when it is, false when it exists but fails.
 bool ReadOptionalFile(const std::filesystem::path& file, std::optional<std::string>& text) {
   std::error_code ec;
@@ -89,6 +66,28 @@ std::string WithCrLf(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string WithoutFinalLineBreak(std::string text) {
+  if (text.ends_with(kCrLf)) {
+    text.resize(text.size() - 2);
+  } else if (text.ends_with('\n') || text.ends_with('\r')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
 }
 
 std::filesystem::path RitualStore::IndexPath() const { return folder_.Join("notes\\Settings.ini"); }
