@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
@@ -68,7 +69,8 @@ int Add(RitualStore& store, std::span<const std::string_view> args) {
     texts[i - 1] = std::move(*text);
   }
   if (!store.CreateIndexIfMissing()) return Fail(kFailure, "the index cannot be created");
-  const StoreStatus status = store.AddRitual(args[0], SplitLines(texts[0]),
+  const std::vector<std::string_view> lines = SplitLines(texts[0]);
+  const StoreStatus status = store.AddRitual(args[0], {lines.begin(), lines.end()},
                                              WithoutFinalLineBreak(texts[1]),
                                              WithoutFinalLineBreak(texts[2]));
   return status.Ok() ? 0 : Fail(kFailure, status.failure);

@@ -199,7 +199,7 @@ std::vector<RitualPageSpec> BuildRitualPages() {
 
 }  // namespace
 
-const CategoryPageSpec& CategoryPage(CategoryPageId id) {
+const CategoryPageSpec& CategorySpec(CategoryPageId id) {
   return kCategoryPages[static_cast<size_t>(id)];
 }
 

@@ -55,7 +55,7 @@ inline constexpr std::array kCategoryPageIds = {
     CategoryPageId::kCeremonies, CategoryPageId::kHealth, CategoryPageId::kRelationships,
     CategoryPageId::kProsperity, CategoryPageId::kMiscellaneous};
 
-const CategoryPageSpec& CategoryPage(CategoryPageId id);
+const CategoryPageSpec& CategorySpec(CategoryPageId id);
 
 // Every ritual page: the ceremonies and prayers, then one page for each other button of the
 // category pages, whose script is named after the page.

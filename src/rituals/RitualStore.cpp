@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/TextCodec.h"
 #include "rituals/RitualName.h"
@@ -75,19 +76,6 @@ std::string WithoutFinalLineBreak(std::string text) {
     text.pop_back();
   }
   return text;
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return lines;
 }
 
 std::filesystem::path RitualStore::IndexPath() const { return folder_.Join("notes\\Settings.ini"); }
@@ -210,7 +198,9 @@ std::optional<RitualFiles> RitualStore::ReadRitual(std::string_view name) const 
   }
   if (ritual.notes) ritual.notes = WithoutFinalLineBreak(std::move(*ritual.notes));
   if (ritual.inventory) ritual.inventory = WithoutFinalLineBreak(std::move(*ritual.inventory));
-  if (script) ritual.rows = SplitLines(*script);
+  if (script) {
+    for (std::string_view row : SplitLines(*script)) ritual.rows.emplace_back(row);
+  }
   return ritual;
 }
 

@@ -73,8 +73,6 @@ class RitualStore {
 
 // Text with every line break as CR LF, as the store's files keep it.
 std::string WithCrLf(std::string_view text);
-// The lines of a text, without their line breaks (CR LF, LF or CR).
-std::vector<std::string> SplitLines(std::string_view text);
 // The text without the one line break that ends it, if any.
 std::string WithoutFinalLineBreak(std::string text);
 

@@ -33,7 +33,7 @@ TEST(Catalogue, PagesHaveTheirCaptionsAndSizes) {
       {CategoryPageId::kMiscellaneous, "frmperson", "Sylvor: misc rituals", 6, 0},
   };
   for (const Case& c : cases) {
-    const CategoryPageSpec& page = CategoryPage(c.id);
+    const CategoryPageSpec& page = CategorySpec(c.id);
     EXPECT_EQ(page.id, c.id);
     EXPECT_EQ(page.name, c.name);
     EXPECT_EQ(page.caption, c.caption);
@@ -45,7 +45,7 @@ TEST(Catalogue, PagesHaveTheirCaptionsAndSizes) {
 TEST(Catalogue, EveryButtonOpensItsOwnRitualPageWithItsOwnScript) {
   std::set<std::string_view> opened;
   for (CategoryPageId id : kCategoryPageIds) {
-    const CategoryPageSpec& category = CategoryPage(id);
+    const CategoryPageSpec& category = CategorySpec(id);
     for (const CatalogueButton* button : Buttons(category)) {
       const RitualPageSpec* page = FindRitualPage(button->page);
       ASSERT_NE(page, nullptr) << button->caption;
@@ -115,27 +115,27 @@ TEST(Catalogue, CeremonyRowsThatDifferFromTheRest) {
 }
 
 TEST(Catalogue, ButtonsAndDescriptionsWhereTheyStand) {
-  const CategoryPageSpec& ceremonies = CategoryPage(CategoryPageId::kCeremonies);
+  const CategoryPageSpec& ceremonies = CategorySpec(CategoryPageId::kCeremonies);
   EXPECT_EQ(ceremonies.rows[1][1].caption, "To see solution");
   EXPECT_EQ(ceremonies.rows[1][1].description, "To solve a  problem");
   EXPECT_EQ(ceremonies.prayers[3].caption, "Before sleep");
   EXPECT_EQ(ceremonies.prayers[3].page, "cersleep");
 
-  const CategoryPageSpec& health = CategoryPage(CategoryPageId::kHealth);
+  const CategoryPageSpec& health = CategorySpec(CategoryPageId::kHealth);
   ASSERT_EQ(health.shared.size(), 1u);
   EXPECT_EQ(health.shared[0].text, "To become pregnant");
   EXPECT_EQ(health.rows[health.shared[0].lastRow][0].caption, "For fertility. Part 3");
 
-  const CategoryPageSpec& love = CategoryPage(CategoryPageId::kRelationships);
+  const CategoryPageSpec& love = CategorySpec(CategoryPageId::kRelationships);
   ASSERT_EQ(love.shared.size(), 1u);
   EXPECT_EQ(love.rows[love.shared[0].firstRow][0].caption, "Return love.Part 1");
   EXPECT_EQ(love.rows[love.shared[0].lastRow][0].caption, "Return love.Part 2");
 
-  const CategoryPageSpec& prosperity = CategoryPage(CategoryPageId::kProsperity);
+  const CategoryPageSpec& prosperity = CategorySpec(CategoryPageId::kProsperity);
   EXPECT_EQ(prosperity.rows[4][2].caption, "Gambling");
   EXPECT_EQ(prosperity.rows[4][2].page, "proga");
 
-  const CategoryPageSpec& misc = CategoryPage(CategoryPageId::kMiscellaneous);
+  const CategoryPageSpec& misc = CategorySpec(CategoryPageId::kMiscellaneous);
   EXPECT_EQ(misc.rows[1][1].description, "Mirror sending harm\nback to attacker");
   // A category ritual's page is named after its button, its script after its page.
   const RitualPageSpec* travel = FindRitualPage(misc.rows[1][0].page);

@@ -283,8 +283,6 @@ TEST_F(RitualStoreTest, AReadOnlyNotesFolderFailsAndChangesNothing) {
 
 TEST(WithCrLf, EveryLineBreakBecomesCrLf) {
   EXPECT_EQ(WithCrLf("a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
   EXPECT_EQ(WithoutFinalLineBreak("a\r\n\r\n"), "a\r\n");
 }
 
