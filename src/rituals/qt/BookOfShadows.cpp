@@ -126,6 +126,8 @@ void BookOfShadows::FillRitualBox() {
   for (const std::string& name : store_.ReadRitualNames()) {
     ritualBox_->addItem(QString::fromStdString(name));
   }
+  // Filling chooses the first entry by itself; the caller decides what is chosen.
+  ritualBox_->setCurrentIndex(-1);
 }
 
 void BookOfShadows::ShowRitualCount() { countPanel_->setText(QString::number(store_.RitualCount())); }
