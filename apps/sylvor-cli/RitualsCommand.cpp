@@ -13,6 +13,7 @@
 #include "platform/TextCodec.h"
 #include "platform/virtual/EventRecorder.h"
 #include "RunCommand.h"
+#include "rituals/Catalogue.h"
 #include "rituals/RitualStore.h"
 
 namespace sylvor::cli {
@@ -41,6 +42,22 @@ int List(RitualStore& store) {
   for (const std::string& name : store.ReadRitualNames()) {
     std::cout << EventRecorder::Escape(name) << "\n";
   }
+  return 0;
+}
+
+// Every file the catalogue's pages load, under its folder, each once.
+int Files() {
+  std::vector<std::string> files;
+  const auto add = [&files](std::string file) {
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+  };
+  for (const RitualPageSpec& page : RitualPages()) {
+    add("spells/" + page.script);
+    add("audio/" + std::string(kRitualAudio));
+    add("videos/" + page.video);
+    add("subliminals/" + page.subliminals);
+  }
+  for (const std::string& file : files) std::cout << file << "\n";
   return 0;
 }
 
@@ -102,6 +119,7 @@ int RitualsCommand(std::span<const std::string_view> args, const char* argv0) {
   store.ReadRitualCount();
 
   if (action == "list" && rest.empty()) return List(store);
+  if (action == "files" && rest.empty()) return Files();
   if (action == "show" && rest.size() == 1) return Show(store, rest[0]);
   if (action == "add") return Add(store, rest);
   if (action == "remove" && rest.size() == 1) return Remove(store, rest[0]);

@@ -40,7 +40,8 @@ void PrintUsage(std::ostream& out) {
          "  add NAME ROWS_FILE [INVENTORY_FILE [NOTES_FILE]]\n"
          "                               a new ritual: each line of ROWS_FILE is a row\n"
          "  remove NAME                  takes the first entry NAME off the list; its files\n"
-         "                               stay\n";
+         "                               stay\n"
+         "  files                        the files the ceremony catalogue loads, FOLDER/NAME\n";
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 
 #include <array>
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 #include <string>
 
+#include "rituals/Catalogue.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -90,6 +95,34 @@ TEST_F(CliRituals, FailuresAndBadUsageHaveTheirExitStatus) {
   for (const Case& c : cases) EXPECT_EQ(Run(c.arguments).status, c.status) << c.arguments;
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "x.txt"));
   EXPECT_EQ(Run("list").output, "");
+}
+
+TEST_F(CliRituals, FilesListsWhatTheCatalogueLoadsAndStandInsFillTheGaps) {
+  const CliResult files = Run("files");
+  EXPECT_EQ(files.status, 0);
+  std::vector<std::string> lines;
+  std::istringstream text(files.output);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  for (const RitualPageSpec& page : RitualPages()) {
+    for (const std::string& file : {"spells/" + page.script, "videos/" + page.video,
+                                    "subliminals/" + page.subliminals}) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), file), 1) << file;
+    }
+  }
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "audio/22.mp3"), 1);
+
+  home.Write("spells/evening.txt", "<chant> the real one\r\n");
+  const std::string script =
+      std::string(SYLVOR_TEST_SOURCE_DIR) + "/../data/tools/make-standins.sh";
+  const std::string command = "'" + script + "' '" + SYLVOR_CLI + "' '" + home.Path().string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const std::string& file : lines) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / file)) << file;
+  }
+  EXPECT_EQ(home.Read("spells/evening.txt"), "<chant> the real one\r\n");
+  EXPECT_EQ(home.Read("spells/mind.txt"),
+            "<chant> mind.txt is a stand-in until the ritual is written\r\n");
+  EXPECT_EQ(home.Read("subliminals/power.txt"), "Blessed be\r\n");
 }
 
 }  // namespace

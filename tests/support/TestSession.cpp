@@ -2,10 +2,19 @@
 
 namespace sylvor::test {
 
-TestSession::TestSession() : program(ProgramFolder(folder.Path()), platform.loop, platform.dialogs) {
+namespace {
+
+// The data folders exist before the program starts, as in an installed program folder.
+ProgramFolder WithDataFolders(const TempFolder& folder) {
   for (const char* name : {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
     std::filesystem::create_directories(folder.Path() / name);
   }
+  return ProgramFolder(folder.Path());
+}
+
+}  // namespace
+
+TestSession::TestSession() : program(WithDataFolders(folder), platform.loop, platform.dialogs) {
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
 }
 
