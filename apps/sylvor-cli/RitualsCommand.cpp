@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextCodec.h"
 #include "platform/virtual/EventRecorder.h"
-#include "RunCommand.h"
 #include "rituals/Catalogue.h"
 #include "rituals/RitualStore.h"
 
@@ -49,7 +49,8 @@ int List(RitualStore& store) {
 int Files() {
   std::vector<std::string> files;
   const auto add = [&files](std::string file) {
-    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+    if (std::find(files.begin(), files.end(), file) == files.end())
+      files.push_back(std::move(file));
   };
   for (const RitualPageSpec& page : RitualPages()) {
     add("spells/" + page.script);
@@ -87,9 +88,9 @@ int Add(RitualStore& store, std::span<const std::string_view> args) {
   }
   if (!store.CreateIndexIfMissing()) return Fail(kFailure, "the index cannot be created");
   const std::vector<std::string_view> lines = SplitLines(texts[0]);
-  const StoreStatus status = store.AddRitual(args[0], {lines.begin(), lines.end()},
-                                             WithoutFinalLineBreak(texts[1]),
-                                             WithoutFinalLineBreak(texts[2]));
+  const StoreStatus status =
+      store.AddRitual(args[0], {lines.begin(), lines.end()}, WithoutFinalLineBreak(texts[1]),
+                      WithoutFinalLineBreak(texts[2]));
   return status.Ok() ? 0 : Fail(kFailure, status.failure);
 }
 

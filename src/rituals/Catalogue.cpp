@@ -6,6 +6,7 @@ namespace sylvor {
 
 namespace {
 
+// clang-format off
 // The ceremonies and prayers with their own texts and files.
 // page, caption, start button, note, inventory, script, video, subliminals
 const std::vector<RitualPageSpec> kCeremonyPages = {
@@ -54,7 +55,8 @@ const std::vector<RitualPageSpec> kCeremonyPages = {
      "space.avi", "defaultsub.txt"},
 };
 
-// The category pages, in the order of CategoryPageId. Each cell: button caption, description, ritual page.
+// The category pages, in the order of CategoryPageId. Each cell: button caption, description,
+// ritual page.
 const std::vector<CategoryPageSpec> kCategoryPages = {
     {CategoryPageId::kCeremonies,
      "frmceremony",
@@ -180,6 +182,8 @@ const std::vector<CategoryPageSpec> kCategoryPages = {
      {}},
 };
 
+// clang-format on
+
 std::vector<RitualPageSpec> BuildRitualPages() {
   std::vector<RitualPageSpec> pages = kCeremonyPages;
   for (const CategoryPageSpec& category : kCategoryPages) {
@@ -189,8 +193,8 @@ std::vector<RitualPageSpec> BuildRitualPages() {
         if (std::any_of(pages.begin(), pages.end(), known)) continue;
         const std::string page(button.page);
         const std::string caption(button.caption);
-        pages.push_back({page, caption, caption, "", {}, page + ".txt", "space.avi",
-                         "defaultsub.txt"});
+        pages.push_back(
+            {page, caption, caption, "", {}, page + ".txt", "space.avi", "defaultsub.txt"});
       }
     }
   }

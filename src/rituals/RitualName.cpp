@@ -41,7 +41,8 @@ std::string RitualNameProblem(std::string_view name) {
   }
   if (name == "." || name == "..") return "A ritual name cannot be \".\" or \"..\".";
   if (IsReservedDeviceName(name)) {
-    return "\"" + std::string(name) + "\" is the name of a device on Windows and cannot be a "
+    return "\"" + std::string(name) +
+           "\" is the name of a device on Windows and cannot be a "
            "ritual name.";
   }
   if (name.size() > kMaxNameBytes) {

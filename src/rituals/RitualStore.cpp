@@ -17,8 +17,7 @@ constexpr size_t kIndexReadLimit = 254;
 // No one keeps more rituals than this; a larger count comes from a damaged index.
 constexpr int64_t kMaxRitualCount = 9999;
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kWriteFailure =
-    " (the disk may be full or the folder read-only).";
+constexpr std::string_view kWriteFailure = " (the disk may be full or the folder read-only).";
 
 // The index as a document; empty when it is missing or unreadable.
 IniDocument ReadIndex(const std::filesystem::path& file) {
@@ -32,7 +31,9 @@ std::string IndexValue(const IniDocument& index, std::string_view section, std::
   return std::string(Utf8Prefix(value, kIndexReadLimit));
 }
 
-std::string ListKey(int64_t index) { return "list" + std::to_string(index); }
+std::string ListKey(int64_t index) {
+  return "list" + std::to_string(index);
+}
 
 // The count as a whole number; 0 when it is not one.
 int64_t ParseCount(std::string_view text) {
@@ -78,7 +79,9 @@ std::string WithoutFinalLineBreak(std::string text) {
   return text;
 }
 
-std::filesystem::path RitualStore::IndexPath() const { return folder_.Join("notes\\Settings.ini"); }
+std::filesystem::path RitualStore::IndexPath() const {
+  return folder_.Join("notes\\Settings.ini");
+}
 
 std::filesystem::path RitualStore::NotesFile(std::string_view name,
                                              std::string_view extension) const {

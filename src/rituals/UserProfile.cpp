@@ -4,7 +4,9 @@ namespace sylvor {
 
 namespace {
 constexpr int16_t kFile = SettingsStore::kSettingsFile;
-std::string GenderText(bool male) { return male ? "Male" : "Female"; }
+std::string GenderText(bool male) {
+  return male ? "Male" : "Female";
+}
 }  // namespace
 
 UserProfile ReadUserProfile(SettingsStore& store) {

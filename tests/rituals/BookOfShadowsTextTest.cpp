@@ -1,6 +1,6 @@
-#include "rituals/BookOfShadowsText.h"
-
 #include <gtest/gtest.h>
+
+#include "rituals/BookOfShadowsText.h"
 
 namespace sylvor {
 namespace {
@@ -18,7 +18,8 @@ TEST(BookPrintText, NameNotesRowsAndInventoryInTheirPlaces) {
 
 TEST(NoDuplicatesInList, AddsOnlyNewNonEmptyTexts) {
   std::vector<std::string> list = {"Moon"};
-  for (const char* text : {"Moon", "", "moon", "Sun", "Sun", "Moon "}) NoDuplicatesInList(list, text);
+  for (const char* text : {"Moon", "", "moon", "Sun", "Sun", "Moon "})
+    NoDuplicatesInList(list, text);
   EXPECT_EQ(list, (std::vector<std::string>{"Moon", "moon", "Sun", "Moon "}));
 }
 

@@ -1,9 +1,9 @@
-#include "rituals/Catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "rituals/Catalogue.h"
 
 namespace sylvor {
 namespace {

@@ -20,7 +20,8 @@ TEST(CeremonySession, BeforeSleepPlaysItsScriptVideoAudioAndSubliminals) {
   s.Run();
   const auto fields = [&s](std::string_view kind) {
     std::vector<std::string> lines;
-    for (const std::string& event : s.EventsOf(kind)) lines.push_back(event.substr(event.find('\t') + 1));
+    for (const std::string& event : s.EventsOf(kind))
+      lines.push_back(event.substr(event.find('\t') + 1));
     return lines;
   };
   const std::vector<std::string> shown = fields("show");
@@ -31,8 +32,9 @@ TEST(CeremonySession, BeforeSleepPlaysItsScriptVideoAudioAndSubliminals) {
     if (media.find("\tfile\t") != std::string::npos) files.push_back(media);
   }
   const std::string folder = s.folder.Path().string();
-  EXPECT_EQ(files, (std::vector<std::string>{"media\tvideo\tfile\t" + folder + "/videos/visualization.avi",
-                                             "media\tbackground\tfile\t" + folder + "/audio/22.mp3"}));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"media\tvideo\tfile\t" + folder + "/videos/visualization.avi",
+                                      "media\tbackground\tfile\t" + folder + "/audio/22.mp3"}));
   const std::vector<std::string> popups = fields("popup");
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups[0], "popup\tSleep well");

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "rituals/Catalogue.h"
 #include "support/TempFolder.h"
@@ -74,7 +74,8 @@ TEST_F(CliRituals, AddListShowAndRemove) {
 
   EXPECT_EQ(Run("remove Moon").status, 0);
   EXPECT_EQ(Run("list").output, "Full sun\n");
-  EXPECT_EQ(home.Read("notes/Settings.ini"), "[Data]\r\nSpells = 1\r\n[LIST]\r\nlist0=Full sun\r\n");
+  EXPECT_EQ(home.Read("notes/Settings.ini"),
+            "[Data]\r\nSpells = 1\r\n[LIST]\r\nlist0=Full sun\r\n");
   EXPECT_TRUE(std::filesystem::exists(home.Path() / "spells/Moon.txt"));
 }
 
@@ -85,11 +86,16 @@ TEST_F(CliRituals, FailuresAndBadUsageHaveTheirExitStatus) {
     int status;
   };
   const Case cases[] = {
-      {"add '../x' " + rows, 1},        {"add '' " + rows, 1},
-      {"add CON " + rows, 1},           {"add Moon " + File("none", "") + "x", 1},
-      {"show Nobody", 1},               {"remove Nobody", 1},
-      {"", 2},                          {"frobnicate", 2},
-      {"add Moon", 2},                  {"show", 2},
+      {"add '../x' " + rows, 1},
+      {"add '' " + rows, 1},
+      {"add CON " + rows, 1},
+      {"add Moon " + File("none", "") + "x", 1},
+      {"show Nobody", 1},
+      {"remove Nobody", 1},
+      {"", 2},
+      {"frobnicate", 2},
+      {"add Moon", 2},
+      {"show", 2},
       {"list extra", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.arguments).status, c.status) << c.arguments;
@@ -104,8 +110,8 @@ TEST_F(CliRituals, FilesListsWhatTheCatalogueLoadsAndStandInsFillTheGaps) {
   std::istringstream text(files.output);
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   for (const RitualPageSpec& page : RitualPages()) {
-    for (const std::string& file : {"spells/" + page.script, "videos/" + page.video,
-                                    "subliminals/" + page.subliminals}) {
+    for (const std::string& file :
+         {"spells/" + page.script, "videos/" + page.video, "subliminals/" + page.subliminals}) {
       EXPECT_EQ(std::count(lines.begin(), lines.end(), file), 1) << file;
     }
   }
@@ -114,7 +120,8 @@ TEST_F(CliRituals, FilesListsWhatTheCatalogueLoadsAndStandInsFillTheGaps) {
   home.Write("spells/evening.txt", "<chant> the real one\r\n");
   const std::string script =
       std::string(SYLVOR_TEST_SOURCE_DIR) + "/../data/tools/make-standins.sh";
-  const std::string command = "'" + script + "' '" + SYLVOR_CLI + "' '" + home.Path().string() + "'";
+  const std::string command =
+      "'" + script + "' '" + SYLVOR_CLI + "' '" + home.Path().string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const std::string& file : lines) {
     EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / file)) << file;

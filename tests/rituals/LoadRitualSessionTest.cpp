@@ -1,8 +1,7 @@
-#include "rituals/LoadRitualSession.h"
-
 #include <gtest/gtest.h>
 
 #include "rituals/Catalogue.h"
+#include "rituals/LoadRitualSession.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -70,9 +69,9 @@ TEST_F(LoadRitualSessionTest, AMissingScriptIsReportedOnceAndTheRestIsStillChose
   Load("cersleep");
   const std::vector<std::string> events = t.Events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].rfind("message\t48\tSpell file \"evening.txt\" not found. Please reload Sylvor",
-                            0),
-            0u)
+  EXPECT_EQ(
+      events[0].rfind("message\t48\tSpell file \"evening.txt\" not found. Please reload Sylvor", 0),
+      0u)
       << events[0];
   EXPECT_EQ(config().SpellFile, "mind.txt");
   EXPECT_EQ(config().VideoFile, "visualization.avi");

@@ -1,5 +1,3 @@
-#include "rituals/RitualStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rituals/RitualStore.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -35,7 +34,8 @@ class RitualStoreTest : public testing::Test {
   std::vector<std::string> Files() const {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder.Path()).string());
+      if (entry.is_regular_file())
+        files.push_back(fs::relative(entry.path(), folder.Path()).string());
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -65,8 +65,8 @@ TEST_F(RitualStoreTest, AddingWritesTheIndexKeysAndTheThreeFiles) {
   ASSERT_TRUE(store.CreateIndexIfMissing());
   store.ReadRitualCount();
   ASSERT_TRUE(store
-                  .AddRitual("Moon", {"<chant> 'So mot it be !' ", "<pause 3>"},
-                             "Candle\nSalt", "Full moon")
+                  .AddRitual("Moon", {"<chant> 'So mot it be !' ", "<pause 3>"}, "Candle\nSalt",
+                             "Full moon")
                   .Ok());
   EXPECT_EQ(Index(), "[data]\r\nSpells=1\r\n[List]\r\nlist0=Moon\r\n");
   EXPECT_EQ(folder.Read("spells/Moon.txt"), "<chant> 'So mot it be !' \r\n<pause 3>\r\n");
@@ -117,8 +117,7 @@ TEST_F(RitualStoreTest, CountAndNamesFromDamagedIndexes) {
       {"[data]\r\nSpells=\r\n[List]\r\nlist0=A\r\n", {}},
       {"[data]\r\nSpells=abc\r\n[List]\r\nlist0=A\r\n", {}},
       {"[data]\r\nSpells=-2\r\n[List]\r\nlist0=A\r\n", {}},
-      {"[data]\r\nSpells=1000000000000\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist3=D\r\n",
-       {"A", "B"}},
+      {"[data]\r\nSpells=1000000000000\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist3=D\r\n", {"A", "B"}},
       {"[data]\r\nSpells=99999999999999999999999\r\n[List]\r\nlist0=A\r\n", {"A"}},
       {"garbage\r\n[DATA]\r\n spells = 2 \r\nSpells=1\r\n= x\r\n[list]\r\nLIST1=B\r\n"
        "list0=A\r\nlist0=Z\r\nlist2=C\r\n",
@@ -140,9 +139,9 @@ TEST_F(RitualStoreTest, AddingCountsOnFromAnUnreadableCountAsZero) {
 
 TEST_F(RitualStoreTest, IndexValuesAreCutAt254CharactersAndAtNul) {
   const std::string longName(300, 'x');
-  const fs::path file = folder.Write("notes/Settings.ini", "[List]\r\nlist0=" + longName +
-                                                               "\r\nlist1=ab" + std::string(1, '\0') +
-                                                               "cd\r\n");
+  const fs::path file =
+      folder.Write("notes/Settings.ini", "[List]\r\nlist0=" + longName + "\r\nlist1=ab" +
+                                             std::string(1, '\0') + "cd\r\n");
   EXPECT_EQ(RitualStore::ReadIndexValue("list", "LIST0", file), std::string(254, 'x'));
   EXPECT_EQ(RitualStore::ReadIndexValue("List", "list1", file), "ab");
   EXPECT_EQ(RitualStore::ReadIndexValue("List", "list2", file), "");
@@ -160,8 +159,8 @@ TEST_F(RitualStoreTest, ReadingBackGivesWhatWasSavedWithoutGrowingLineBreaks) {
     EXPECT_EQ(ritual->notes, "Notes");
     EXPECT_EQ(ritual->inventory, "Candle\r\nSalt");
     EXPECT_EQ(ritual->rows, (std::vector<std::string>{"A", "", "B "}));
-    ASSERT_TRUE(store.SaveRitualFiles("Moon", ritual->rows, *ritual->inventory, *ritual->notes)
-                    .Ok());
+    ASSERT_TRUE(
+        store.SaveRitualFiles("Moon", ritual->rows, *ritual->inventory, *ritual->notes).Ok());
   }
   EXPECT_EQ(folder.Read("notes/Moon.rec"), "Candle\r\nSalt\r\n");
 }
@@ -191,10 +190,10 @@ TEST_F(RitualStoreTest, MissingUnreadableAndBinaryFilesWhenReading) {
 
 TEST_F(RitualStoreTest, NamesThatCannotBeFileNamesAreRefusedAndNothingIsWritten) {
   ASSERT_TRUE(store.CreateIndexIfMissing());
-  const std::string names[] = {"",      " ",      "a/b",         "a\\b",     "..",
-                               ".",     "CON",    "lpt1",        "nul.txt",  std::string(300, 'n'),
-                               "a\nb",  "a\tb",   "a:b",         "a*b",      "a?b",
-                               "a\"b",  "a<b",    "a>b",         "a|b",      " Moon",
+  const std::string names[] = {"",      " ",    "a/b",  "a\\b",    "..",
+                               ".",     "CON",  "lpt1", "nul.txt", std::string(300, 'n'),
+                               "a\nb",  "a\tb", "a:b",  "a*b",     "a?b",
+                               "a\"b",  "a<b",  "a>b",  "a|b",     " Moon",
                                "Moon ", "../x"};
   for (const std::string& name : names) {
     const StoreStatus status = store.AddRitual(name, {"<chant> x"}, "inv", "notes");
@@ -220,8 +219,8 @@ TEST_F(RitualStoreTest, AFullDiskLeavesTheIndexAndTheOldFilesWhole) {
   const std::vector<std::string> files = Files();
   {
     test::FileSizeLimit fullDisk(64);
-    const StoreStatus status = store.AddRitual("Moon", {"<chant> new"},
-                                               std::string(1000, 'i'), "new notes");
+    const StoreStatus status =
+        store.AddRitual("Moon", {"<chant> new"}, std::string(1000, 'i'), "new notes");
     EXPECT_FALSE(status.Ok());
     EXPECT_NE(status.failure.find("could not be saved"), std::string::npos);
     EXPECT_FALSE(store.SaveRitualFiles("Moon", {std::string(1000, 'r')}, "", "").Ok());

@@ -1,7 +1,6 @@
-#include "rituals/UserProfile.h"
-
 #include <gtest/gtest.h>
 
+#include "rituals/UserProfile.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -22,8 +21,11 @@ TEST(UserProfile, EmptySettingsGiveTheDefaults) {
 }
 
 TEST(UserProfile, OnlyMaleExactlyMeansMale) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Male", "Male"}, {"male", "Female"}, {"female", "Female"}, {"MALE", "Female"}, {"", "Female"}};
+  const std::pair<const char*, const char*> cases[] = {{"Male", "Male"},
+                                                       {"male", "Female"},
+                                                       {"female", "Female"},
+                                                       {"MALE", "Female"},
+                                                       {"", "Female"}};
   for (const auto& [stored, gender] : cases) {
     test::TestProgram t;
     t.folder.Write("notes/sy.ini", std::string("[settings]\r\ngender=") + stored + "\r\n");

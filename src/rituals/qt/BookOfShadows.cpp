@@ -130,7 +130,9 @@ void BookOfShadows::FillRitualBox() {
   ritualBox_->setCurrentIndex(-1);
 }
 
-void BookOfShadows::ShowRitualCount() { countPanel_->setText(QString::number(store_.RitualCount())); }
+void BookOfShadows::ShowRitualCount() {
+  countPanel_->setText(QString::number(store_.RitualCount()));
+}
 
 std::vector<std::string> BookOfShadows::Rows() const {
   std::vector<std::string> rows;
@@ -206,9 +208,11 @@ void BookOfShadows::DeleteRitual() {
     return;
   }
   std::vector<std::string> names;
-  for (int i = 0; i < ritualBox_->count(); ++i) names.push_back(ritualBox_->itemText(i).toStdString());
+  for (int i = 0; i < ritualBox_->count(); ++i)
+    names.push_back(ritualBox_->itemText(i).toStdString());
   const StoreStatus status = store_.RemoveRitualEntry(std::move(names), ChosenName());
-  if (!status.Ok()) context_.program.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
+  if (!status.Ok())
+    context_.program.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
   ShowNoRitual();
   FillRitualBox();
   ShowRitualCount();
@@ -217,16 +221,15 @@ void BookOfShadows::DeleteRitual() {
 void BookOfShadows::PrintRitual() {
   std::unique_ptr<QPrinter> printer = context_.printers.ChoosePrinter(this);
   if (!printer) return;
-  const QString text = QString::fromStdString(
-      BookPrintText(ChosenName(), ToStoreText(notes_->toPlainText()), Rows(),
-                    ToStoreText(inventory_->toPlainText())));
+  const QString text =
+      QString::fromStdString(BookPrintText(ChosenName(), ToStoreText(notes_->toPlainText()), Rows(),
+                                           ToStoreText(inventory_->toPlainText())));
   PrintOrOfferPdf(std::move(printer), context_.printers, context_.program.dialogs, this,
                   [&text](QPrinter& target) { return PrintText(text, RitualPrintFont(), target); });
 }
 
 void BookOfShadows::Load() {
-  LoadRitualSession(context_.program.config, ChosenName() + ".txt", "space.avi",
-                    "defaultsub.txt");
+  LoadRitualSession(context_.program.config, ChosenName() + ".txt", "space.avi", "defaultsub.txt");
   hide();
 }
 

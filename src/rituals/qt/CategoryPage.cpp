@@ -40,7 +40,8 @@ CategoryPage::CategoryPage(CategoryPageId id, RitualsContext& context, QWidget* 
   layout->addLayout(grid);
   for (int row = 0; row < static_cast<int>(spec.rows.size()); ++row) {
     for (int column = 0; column < 3; ++column) {
-      const CatalogueButton& button = spec.rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+      const CatalogueButton& button =
+          spec.rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
       const int gridColumn = column * kGridColumnsPerCell;
       QPushButton* widget = MakeButton(button);
       if (!button.description.empty()) {
@@ -59,11 +60,13 @@ CategoryPage::CategoryPage(CategoryPageId id, RitualsContext& context, QWidget* 
     line->setFrameShape(QFrame::VLine);
     grid->addWidget(line, shared.firstRow, gridColumn + 1, rows, 1);
     for (int row = shared.firstRow; row <= shared.lastRow; ++row) {
-      grid->itemAtPosition(row, gridColumn + 2)->widget()->setAccessibleDescription(
-          Text(shared.text));
+      grid->itemAtPosition(row, gridColumn + 2)
+          ->widget()
+          ->setAccessibleDescription(Text(shared.text));
     }
   }
-  for (int column = 0; column < 3; ++column) grid->setColumnStretch(column * kGridColumnsPerCell, 1);
+  for (int column = 0; column < 3; ++column)
+    grid->setColumnStretch(column * kGridColumnsPerCell, 1);
 
   if (!spec.prayers.empty()) {
     auto* prayers = new QGroupBox(QStringLiteral("Prayers"), this);

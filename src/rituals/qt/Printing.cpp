@@ -1,12 +1,11 @@
 #include "rituals/qt/Printing.h"
 
-#include <algorithm>
-
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace sylvor {
 
@@ -41,7 +40,8 @@ bool PrintText(const QString& text, const QFont& font, QPrinter& printer) {
         if (!printer.newPage()) return false;
         y = 0;
       }
-      if (i < layout.lineCount()) layout.lineAt(i).draw(&painter, QPointF(0, y - layout.lineAt(i).y()));
+      if (i < layout.lineCount())
+        layout.lineAt(i).draw(&painter, QPointF(0, y - layout.lineAt(i).y()));
       y += lineHeight;
     }
   }
@@ -60,8 +60,9 @@ QFont RitualPrintFont() {
 void PrintOrOfferPdf(std::unique_ptr<QPrinter> printer, Printers& printers, Dialogs& dialogs,
                      QWidget* parent, const std::function<bool(QPrinter&)>& print) {
   if (printer && print(*printer)) return;
-  const char* question = printer ? "The page could not be printed.\r\nSave it as a PDF file instead?"
-                                 : "No printer is installed.\r\nSave the page as a PDF file instead?";
+  const char* question = printer
+                             ? "The page could not be printed.\r\nSave it as a PDF file instead?"
+                             : "No printer is installed.\r\nSave the page as a PDF file instead?";
   if (dialogs.ShowMessage(question, box::kYesNo | box::kQuestion, "Sylvor") != box::kAnswerYes) {
     return;
   }

@@ -68,15 +68,15 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   saveButton->setObjectName(QStringLiteral("save"));
 
   auto* fields = new QGridLayout;
-  fields->addWidget(MakeLabel(create ? QStringLiteral("Name of Ritual")
-                                     : QStringLiteral("Ritual name"),
-                              name_, this),
-                    0, 0);
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Name of Ritual") : QStringLiteral("Ritual name"), name_,
+                this),
+      0, 0);
   fields->addWidget(name_, 0, 1, 1, 3);
-  fields->addWidget(MakeLabel(create ? QStringLiteral("Phrase of Ritual")
-                                     : QStringLiteral("Ritual Phrase"),
-                              phrase_, this),
-                    1, 0);
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Phrase of Ritual") : QStringLiteral("Ritual Phrase"),
+                phrase_, this),
+      1, 0);
   fields->addWidget(phrase_, 1, 1);
   fields->addWidget(addRow, 1, 2);
   fields->addWidget(deleteRow, 1, 3);
@@ -88,10 +88,10 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   fields->addWidget(rows_, 3, 0, 1, 4);
   fields->addWidget(MakeLabel(QStringLiteral("Ritual Notes:"), notes_, this), 4, 0);
   fields->addWidget(notes_, 5, 0, 1, 4);
-  fields->addWidget(MakeLabel(create ? QStringLiteral("Ritual Inventory: ")
-                                     : QStringLiteral("Ritual Inventory:"),
-                              inventory_, this),
-                    6, 0);
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Ritual Inventory: ") : QStringLiteral("Ritual Inventory:"),
+                inventory_, this),
+      6, 0);
   fields->addWidget(inventory_, 7, 0, 1, 4);
   fields->addWidget(saveButton, 8, 3);
 
@@ -132,13 +132,18 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
 }
 
 RitualDraft RitualEditor::Draft() const {
-  RitualDraft draft{name_->text().toStdString(), {}, ToStoreText(inventory_->toPlainText()),
+  RitualDraft draft{name_->text().toStdString(),
+                    {},
+                    ToStoreText(inventory_->toPlainText()),
                     ToStoreText(notes_->toPlainText())};
-  for (int i = 0; i < rows_->count(); ++i) draft.rows.push_back(rows_->item(i)->text().toStdString());
+  for (int i = 0; i < rows_->count(); ++i)
+    draft.rows.push_back(rows_->item(i)->text().toStdString());
   return draft;
 }
 
-void RitualEditor::AddRow(const QString& row) { rows_->addItem(row); }
+void RitualEditor::AddRow(const QString& row) {
+  rows_->addItem(row);
+}
 
 void RitualEditor::AddChantRow() {
   if (!phrase_->text().isEmpty()) AddRow(QStringLiteral("<chant>") + phrase_->text());

@@ -15,7 +15,9 @@
 namespace sylvor {
 
 namespace {
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 }  // namespace
 
 RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWidget* parent)
@@ -75,9 +77,8 @@ void RitualPage::Start() {
 }
 
 void RitualPage::Print() {
-  PrintOrOfferPdf(context_.printers.DefaultPrinter(), context_.printers,
-                  context_.program.dialogs, this,
-                  [this](QPrinter& printer) { return PrintWidgetImage(*this, printer); });
+  PrintOrOfferPdf(context_.printers.DefaultPrinter(), context_.printers, context_.program.dialogs,
+                  this, [this](QPrinter& printer) { return PrintWidgetImage(*this, printer); });
 }
 
 }  // namespace sylvor

@@ -14,6 +14,8 @@ inline QString FromStoreText(const std::string& text) {
   return shown;
 }
 
-inline std::string ToStoreText(const QString& text) { return WithCrLf(text.toStdString()); }
+inline std::string ToStoreText(const QString& text) {
+  return WithCrLf(text.toStdString());
+}
 
 }  // namespace sylvor

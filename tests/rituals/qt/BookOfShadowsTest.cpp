@@ -1,5 +1,3 @@
-#include "rituals/qt/BookOfShadows.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "rituals/qt/BookOfShadows.h"
 #include "rituals/qt/RitualEditor.h"
 #include "rituals/qt/RitualsFixture.h"
 

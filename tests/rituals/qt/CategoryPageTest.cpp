@@ -1,10 +1,9 @@
-#include "rituals/qt/CategoryPage.h"
-
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QLabel>
 
+#include "rituals/qt/CategoryPage.h"
 #include "rituals/qt/RitualsFixture.h"
 
 namespace sylvor {

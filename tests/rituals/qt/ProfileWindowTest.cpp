@@ -1,5 +1,3 @@
-#include "rituals/qt/ProfileWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "rituals/qt/ProfileWindow.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {

@@ -1,5 +1,3 @@
-#include "rituals/qt/RitualEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +7,7 @@
 #include <QTest>
 
 #include "rituals/PhraseButtons.h"
+#include "rituals/qt/RitualEditor.h"
 #include "rituals/qt/RitualsFixture.h"
 
 namespace sylvor {
@@ -18,11 +17,13 @@ namespace {
 class RitualEditorTest : public test::RitualsFixture {
  protected:
   RitualEditorTest()
-      : editor(RitualEditor::Kind::kCreate, {}, [this](const RitualDraft& draft) {
-          saved.push_back(draft);
-          return StoreStatus{};
-        },
-               context) {}
+      : editor(
+            RitualEditor::Kind::kCreate, {},
+            [this](const RitualDraft& draft) {
+              saved.push_back(draft);
+              return StoreStatus{};
+            },
+            context) {}
 
   QLineEdit& Phrase() { return *editor.findChild<QLineEdit*>("phrase"); }
   QListWidget& RowList() { return *editor.findChild<QListWidget*>("rows"); }
@@ -143,8 +144,9 @@ TEST_F(RitualEditorTest, HelpMenuOpensTheManualAndTheAboutBox) {
 }
 
 TEST_F(RitualEditorTest, TheEditWindowLocksTheNameAndStartsWithTheRitual) {
-  RitualEditor edit(RitualEditor::Kind::kEdit, {"Moon", {"A", "B"}, "Candle\r\nSalt", "Notes"},
-                    [](const RitualDraft&) { return StoreStatus{}; }, context);
+  RitualEditor edit(
+      RitualEditor::Kind::kEdit, {"Moon", {"A", "B"}, "Candle\r\nSalt", "Notes"},
+      [](const RitualDraft&) { return StoreStatus{}; }, context);
   EXPECT_EQ(edit.windowTitle(), "Sylvor: Edit Ritual");
   QLineEdit* name = edit.findChild<QLineEdit*>("name");
   EXPECT_TRUE(name->isReadOnly());

@@ -12,7 +12,8 @@ std::string Output(const std::string& command) {
   if (pipe == nullptr) return {};
   std::string output;
   std::array<char, 4096> buffer{};
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    output.append(buffer.data(), n);
   ::pclose(pipe);
   return output;
 }
