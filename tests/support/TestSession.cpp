@@ -6,7 +6,8 @@ namespace {
 
 // The data folders exist before the program starts, as in an installed program folder.
 ProgramFolder WithDataFolders(const TempFolder& folder) {
-  for (const char* name : {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
+  for (const char* name :
+       {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
     std::filesystem::create_directories(folder.Path() / name);
   }
   return ProgramFolder(folder.Path());
