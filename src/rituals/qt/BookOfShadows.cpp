@@ -103,7 +103,6 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
         "read-only).",
         box::kExclamation, "Sylvor");
   }
-  EditSaved = false;
   store_.ReadRitualCount();
   ShowRitualCount();
   FillRitualBox();

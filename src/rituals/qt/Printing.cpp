@@ -40,8 +40,9 @@ bool PrintText(const QString& text, const QFont& font, QPrinter& printer) {
         if (!printer.newPage()) return false;
         y = 0;
       }
-      if (i < layout.lineCount())
+      if (i < layout.lineCount()) {
         layout.lineAt(i).draw(&painter, QPointF(0, y - layout.lineAt(i).y()));
+      }
       y += lineHeight;
     }
   }

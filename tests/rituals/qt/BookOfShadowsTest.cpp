@@ -265,6 +265,22 @@ TEST_F(BookOfShadowsTest, PrintLaysOutNameNotesRowsAndInventory) {
   EXPECT_TRUE(t.Events().empty());
 }
 
+TEST_F(BookOfShadowsTest, ALongRitualGoesOnOverFurtherPagesWithEveryRow) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 150; ++i) rows.push_back("<chant> row " + std::to_string(i));
+  Store("Long", rows, "Candle", "Notes");
+  Open();
+  Button(*book, "Print Ritual")->click();
+  EXPECT_GE(test::PdfPages(printers.printerFile), 3);
+  const std::string text = test::PdfText(printers.printerFile);
+  size_t at = 0;
+  for (const std::string& row : rows) {
+    at = text.find(row + "\n", at);
+    ASSERT_NE(at, std::string::npos) << row;  // each row once, in order
+  }
+  EXPECT_NE(text.find("What I need:", at), std::string::npos);
+}
+
 TEST_F(BookOfShadowsTest, LoadPreparesTheRitualFoundInTheSameRun) {
   Open();
   WithEditor("Add New Ritual", [](RitualEditor& editor) {
