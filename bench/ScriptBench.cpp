@@ -58,11 +58,41 @@ void BM_InterpreterLines(benchmark::State& state) {
   bench.program.loader.LoadSection(1, path.string());
   for (auto _ : state) bench.interpreter.RunSection(1, 0);
   state.SetItemsProcessed(state.iterations() * kLines);
-  state.counters["lines_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate);
+  state.counters["lines_per_second"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * kLines), benchmark::Counter::kIsRate);
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_InterpreterLines)->Unit(benchmark::kMillisecond);
+
+// A counting loop of variable, arithmetic, IF and label lines; every executed line counts,
+// the label line that each jump lands on included.
+void BM_VariableLoop(benchmark::State& state) {
+  constexpr int kRounds = 100000;
+  constexpr int kLinesPerRound = 5;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "sylvor-bench-loop.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "<set 1> 0\r\n"
+           "Loop:\r\n"
+           "<set 2> (%1% * 2)\r\n"
+           "<calc 1+> 1\r\n"
+           "<if> %1% < "
+        << kRounds
+        << "\r\n"
+           "<gotolabel> loop\r\n"
+           "<chant> done %2%\r\n";
+  }
+  BenchProgram bench(std::filesystem::temp_directory_path());
+  bench.program.config.SetValue(Setting::chkEnableChar, 0);
+  bench.program.loader.LoadSection(1, path.string());
+  for (auto _ : state) bench.interpreter.RunSection(1, 0);
+  const double lines = static_cast<double>(state.iterations()) * kRounds * kLinesPerRound;
+  state.SetItemsProcessed(static_cast<int64_t>(lines));
+  state.counters["lines_per_second"] = benchmark::Counter(lines, benchmark::Counter::kIsRate);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_VariableLoop)->Unit(benchmark::kMillisecond);
 
 const std::string& LongLine(int) {
   static const std::string line = "<chant> Hail to the guardians of the watchtowers of the east";

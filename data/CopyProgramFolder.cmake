@@ -1,5 +1,5 @@
 # cmake -DSOURCE=data -DDEST=build/Sylvor -P CopyProgramFolder.cmake
-set(FOLDERS spells subliminals audio videos sounds images notes)
+set(FOLDERS spells subliminals audio videos sounds images notes manual)
 foreach(folder IN LISTS FOLDERS)
   file(MAKE_DIRECTORY ${DEST}/${folder})
   if(EXISTS ${SOURCE}/${folder})

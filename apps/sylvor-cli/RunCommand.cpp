@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "KeyList.h"
+#include "ConfigCommand.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/HeadlessDriver.h"
-#include "platform/virtual/RecordingScriptHost.h"
+#include "platform/virtual/KeyList.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
 #include "shell/Program.h"
 
 namespace sylvor::cli {
@@ -30,7 +32,7 @@ struct RunOptions {
   bool vars = false;
   std::vector<ScheduledKey> keys;
   std::optional<int64_t> until;
-  std::vector<std::pair<std::string, std::string>> values;
+  ConfigOperations config;  // run before the script, --set with the user values first
   std::string script;
 };
 
@@ -43,8 +45,7 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed" || arg == "--set" || arg == "--keys" ||
-        arg == "--until") {
+    if (arg == "--home" || arg == "--seed" || arg == "--keys" || arg == "--until") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
@@ -65,15 +66,14 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
         if (ec != std::errc() || end != value.data() + value.size()) {
           return Fail("--seed needs a whole number");
         }
-      } else {
-        const size_t eq = value.find('=');
-        if (eq == std::string_view::npos) return Fail("--set needs NAME=VALUE");
-        options.values.emplace_back(value.substr(0, eq), value.substr(eq + 1));
       }
     } else if (arg == "--errors") {
       options.errors = true;
     } else if (arg == "--vars") {
       options.vars = true;
+    } else if (const int used = ParseConfigOption(args.subspan(i), options.config, "run")) {
+      if (used < 0) return false;
+      i += static_cast<size_t>(used) - 1;
     } else if (arg.starts_with("--")) {
       return Fail("unknown option " + std::string(arg));
     } else if (options.script.empty()) {
@@ -82,7 +82,6 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
       return Fail("only one SCRIPT may be given");
     }
   }
-  if (options.script.empty()) return Fail("no SCRIPT given");
   return true;
 }
 
@@ -106,6 +105,19 @@ bool SetRunTimeValue(Program& program, std::string_view name, const std::string&
   return true;
 }
 
+// A session as a prepared ritual would run it, with the script as its induction and no other
+// component.
+void PrepareScriptSession(Configuration& config, const std::string& script) {
+  config.LoadDefaults(3, true);
+  config.InductionFile = script;
+  config.SetValue(Setting::chkEnableInduction, 1);
+  for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                      Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
+                      Setting::chkEnableCustom, Setting::chkEnableSubliminals}) {
+    config.SetValue(off, 0);
+  }
+}
+
 // The non-empty variables in number order and the user's values, after the run.
 void PrintValues(const EngineState& state) {
   for (size_t n = 0; n < state.variables.size(); ++n) {
@@ -113,10 +125,11 @@ void PrintValues(const EngineState& state) {
       std::cout << "var\t" << n << '\t' << EventRecorder::Escape(state.variables[n]) << '\n';
     }
   }
-  const std::pair<const char*, std::string> values[] = {{"UserName", state.user.name},
-                                                        {"UserGender", state.user.gender},
-                                                        {"UserTrigger", state.user.trigger},
-                                                        {"UserAge", std::to_string(state.user.age)}};
+  const std::pair<const char*, std::string> values[] = {
+      {"UserName", state.user.name},
+      {"UserGender", state.user.gender},
+      {"UserTrigger", state.user.trigger},
+      {"UserAge", std::to_string(state.user.age)}};
   for (const auto& [name, value] : values) {
     std::cout << "user\t" << name << '\t' << EventRecorder::Escape(value) << '\n';
   }
@@ -136,34 +149,44 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });
-  RecordingScriptHost host(platform.recorder);
+  VirtualSessionViewFactory views(platform.recorder, platform.loop);
   Program program(std::move(folder), platform.loop, platform.dialogs);
-  Interpreter interpreter(program.ScriptContextFor(host));
   program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
-  for (const auto& [name, value] : options.values) {
-    if (!SetRunTimeValue(program, name, value)) {
-      std::cerr << "sylvor-cli run: --set " << name << ": unknown name or bad value\n";
-      return kUsageError;
+  if (!options.script.empty()) {
+    if (!FileExists(PathFromName(options.script))) {
+      std::cerr << "sylvor-cli run: " << options.script << ": no such script file\n";
+      return kMissingScript;
     }
+    PrepareScriptSession(program.config, options.script);
+  }
+  if (!ApplyConfigOperations(program, options.config, platform.recorder,
+                             [&program](std::string_view name, const std::string& value) {
+                               return SetRunTimeValue(program, name, value);
+                             })) {
+    return kUsageError;
   }
 
-  if (!FileExists(PathFromName(options.script))) {
-    std::cerr << "sylvor-cli run: " << options.script << ": no such script file\n";
-    return kMissingScript;
-  }
-  if (options.errors) {
-    interpreter.SetLineErrorObserver([&platform](const RunState& run, const ErrorInfo& e) {
-      platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),
-                                std::to_string(e.number), e.source});
-    });
-  }
   HeadlessDriver driver(platform, program.state);
   driver.SetBusyLimit(kBusyLines);
   for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
   if (options.until) driver.HaltAt(*options.until);
-  program.loader.LoadSection(1, options.script);
-  interpreter.RunSection(1, 0);
+
+  program.sessionWindowState = program.config.Checked(Setting::optFullScreen) ? 2 : 0;
+  SessionWindow session(program, views);
+  if (options.errors) {
+    session.ScriptInterpreter().SetLineErrorObserver(
+        [&platform](const RunState& run, const ErrorInfo& e) {
+          platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),
+                                    std::to_string(e.number), e.source});
+        });
+  }
+  session.Run();
+  if (session.Lingering()) {
+    // Subliminals go on over the desktop until the run is halted.
+    while (!program.state.stopRequested) platform.loop.WaitForEvents(EventLoop::kNoDeadline);
+    session.EndSubliminalSession();
+  }
   platform.recorder.Record({"end"});
   if (options.vars) PrintValues(program.state);
   std::cout.flush();

@@ -38,8 +38,8 @@ std::string_view Between(std::string_view text, size_t from, size_t to, std::str
   return text.substr(from, to - from);
 }
 
-size_t FindOrEnd(std::string_view text, char c, size_t from) {
-  const size_t pos = text.find(c, from);
+size_t FindOrEnd(std::string_view text, char c) {
+  const size_t pos = text.find(c);
   return pos == std::string_view::npos ? text.size() : pos;
 }
 

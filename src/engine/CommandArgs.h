@@ -14,7 +14,7 @@ void RequireNone(std::string_view text, size_t nameLength, std::string_view sour
 std::string_view Between(std::string_view text, size_t from, size_t to, std::string_view source);
 
 // Position of `c`, or the end of the text when it does not occur.
-size_t FindOrEnd(std::string_view text, char c, size_t from = 0);
+size_t FindOrEnd(std::string_view text, char c);
 
 // A variable number: the number of the text, 0 to 255, else 1002.
 int32_t VariableNumber(std::string_view text, std::string_view source);

@@ -116,7 +116,12 @@ bool LoadCall(Interpreter& in, RunState& /*run*/, std::string_view text) {
     --tables.callDepth;
     throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
   }
-  in.RunNested(8, startLine, kSource);
+  try {
+    in.RunNested(8, startLine, kSource);
+  } catch (const ErrorInfo&) {
+    --tables.callDepth;  // refused before it ran, so its end will not lower the depth
+    throw;
+  }
   return true;
 }
 

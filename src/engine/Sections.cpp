@@ -38,7 +38,8 @@ std::string LoaderErrorText(const std::filesystem::path& path, int16_t section) 
 // section's role and the file's name, so that two scripts do not share them.
 std::string LocalSourceName(int16_t section, std::string_view name) {
   const size_t separator = name.find_last_of("/\\");
-  const std::string_view file = separator == std::string_view::npos ? name : name.substr(separator + 1);
+  const std::string_view file =
+      separator == std::string_view::npos ? name : name.substr(separator + 1);
   const char* role = section == 1 ? "induction\\" : section == 2 ? "deepener\\" : "wakener\\";
   return role + std::string(file);
 }

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/Numbers.h"
 #include "engine/TextUtil.h"
@@ -56,6 +59,41 @@ bool TakeLiteral(std::string_view pattern, size_t& i, std::string& out) {
 
 // ---- numbers ----
 
+// The value's digits before and after the point, rounded half away from zero at `places`
+// decimals, from its 15 significant digits (so that 2.675 rounds up as written).
+std::pair<std::string, std::string> FixedDecimal(double value, int places) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  std::string digits;
+  for (const char* p = buffer; *p != 'e'; ++p) {
+    if (*p != '.') digits += *p;
+  }
+  const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  // digits[0] is the units digit times 10^exponent; make the integer part at least one digit.
+  int pointAt = exponent + 1;
+  if (pointAt < 1) {
+    digits.insert(0, static_cast<size_t>(1 - pointAt), '0');
+    pointAt = 1;
+  }
+  const size_t keep = static_cast<size_t>(pointAt + places);
+  if (digits.size() < keep) digits.append(keep - digits.size(), '0');
+  const bool roundUp = digits.size() > keep && digits[keep] >= '5';
+  digits.resize(keep);
+  if (roundUp) {
+    size_t i = keep;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      ++pointAt;
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  std::string integer = digits.substr(0, static_cast<size_t>(pointAt));
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+  return {integer, digits.substr(static_cast<size_t>(pointAt))};
+}
+
 std::string FormatNumberSection(double value, std::string_view pattern) {
   // First pass: the shape of the placeholders.
   int integerZeros = 0, decimalZeros = 0, decimalPlaces = 0;
@@ -81,14 +119,9 @@ std::string FormatNumberSection(double value, std::string_view pattern) {
     }
   }
   if (percent) value *= 100;
-  char buffer[400];  // room for the largest double with the most decimals shown
   decimalPlaces = std::min(decimalPlaces, 30);
   decimalZeros = std::min(decimalZeros, decimalPlaces);
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimalPlaces, std::fabs(value));
-  std::string digits(buffer);
-  std::string integer = digits.substr(0, digits.find('.'));
-  std::string decimals =
-      digits.find('.') == std::string::npos ? std::string() : digits.substr(digits.find('.') + 1);
+  auto [integer, decimals] = FixedDecimal(std::fabs(value), decimalPlaces);
   while (static_cast<int>(decimals.size()) > decimalZeros && decimals.back() == '0') {
     decimals.pop_back();
   }
@@ -255,13 +288,15 @@ std::string FormatDate(const DateTime& t, std::string_view pattern) {
   bool afterHour = false;
   for (size_t i = 0; i < pattern.size();) {
     if (TakeLiteral(pattern, i, out)) continue;
+    // The half-day marks keep the pattern's letter case.
+    const bool lower = pattern[i] == 'a';
     if (StartsWithIgnoreCase(pattern.substr(i), "am/pm")) {
-      out += t.hour < 12 ? "AM" : "PM";
+      out += t.hour < 12 ? (lower ? "am" : "AM") : (lower ? "pm" : "PM");
       i += 5;
       continue;
     }
     if (StartsWithIgnoreCase(pattern.substr(i), "a/p")) {
-      out += t.hour < 12 ? "A" : "P";
+      out += t.hour < 12 ? (lower ? "a" : "A") : (lower ? "p" : "P");
       i += 3;
       continue;
     }

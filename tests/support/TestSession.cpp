@@ -2,24 +2,11 @@
 
 namespace sylvor::test {
 
-namespace {
-
-// The data folders exist before the program starts, as in an installed program folder.
-ProgramFolder WithDataFolders(const TempFolder& folder) {
-  for (const char* name :
-       {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
-    std::filesystem::create_directories(folder.Path() / name);
-  }
-  return ProgramFolder(folder.Path());
-}
-
-}  // namespace
-
-TestSession::TestSession() : program(WithDataFolders(folder), platform.loop, platform.dialogs) {
+TestSession::TestSession() : program(MakeProgramFolder(folder), platform.loop, platform.dialogs) {
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
 }
 
-void TestSession::UseScript(std::string_view script) {
+void TestSession::UseScript(std::string_view script, bool textOnly) {
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", script).string();
   for (Setting off : {Setting::chkEnableChar, Setting::chkEnableDeepener,
@@ -28,7 +15,7 @@ void TestSession::UseScript(std::string_view script) {
                       Setting::chkEnableSubliminals}) {
     config.SetValue(off, 0);
   }
-  config.SetValue(Setting::chkTextOnly, 1);
+  if (textOnly) config.SetValue(Setting::chkTextOnly, 1);
 }
 
 std::vector<std::string> TestSession::Run() {

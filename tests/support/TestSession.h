@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
@@ -17,8 +18,9 @@ class TestSession {
  public:
   TestSession();
 
-  // Configures a text-only session with `script` as its only component (the induction).
-  void UseScript(std::string_view script);
+  // Configures a session with `script` as its only component (the induction), text-only unless
+  // told otherwise (text-only cannot be switched off once it is on).
+  void UseScript(std::string_view script, bool textOnly = true);
   // Runs a session to its end and returns the recorded events, with times ("1024\tshow\tHi").
   std::vector<std::string> Run();
   // The recorded events of one kind ("show"), as "TIME\tFIELDS".
@@ -30,6 +32,8 @@ class TestSession {
   VirtualPlatform platform;
   VirtualSessionViewFactory views{platform.recorder, platform.loop};
   Program program;
+  // Ends a session that waits for a key nobody will press (`halt` event).
+  HeadlessDriver driver{platform, program.state};
   std::unique_ptr<SessionWindow> session;
 };
 

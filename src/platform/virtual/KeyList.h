@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sylvor::cli {
+namespace sylvor {
 
 struct ScheduledKey {
   int64_t at;
@@ -19,4 +19,4 @@ inline constexpr int64_t kDefaultKeyHold = 100;
 // or "#" and a key code; nothing when the list is malformed.
 std::optional<std::vector<ScheduledKey>> ParseKeyList(std::string_view list);
 
-}  // namespace sylvor::cli
+}  // namespace sylvor

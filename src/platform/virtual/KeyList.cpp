@@ -1,10 +1,10 @@
-#include "KeyList.h"
+#include "platform/virtual/KeyList.h"
 
 #include <charconv>
 
 #include "engine/KeyNames.h"
 
-namespace sylvor::cli {
+namespace sylvor {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<std::vector<ScheduledKey>> ParseKeyList(std::string_view list) {
   return keys;
 }
 
-}  // namespace sylvor::cli
+}  // namespace sylvor
