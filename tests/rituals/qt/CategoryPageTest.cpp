@@ -5,6 +5,7 @@
 
 #include "rituals/qt/CategoryPage.h"
 #include "rituals/qt/RitualsFixture.h"
+#include "rituals/qt/RitualsPages.h"
 
 namespace sylvor {
 namespace {
@@ -45,6 +46,19 @@ TEST_F(CategoryPageTest, EveryButtonOpensItsRitualPageBesideItsDescription) {
     for (const SharedDescription& shared : spec.shared) EXPECT_TRUE(HasLabel(page, shared.text));
     EXPECT_EQ(page.findChild<QGroupBox*>() != nullptr, !spec.prayers.empty());
   }
+}
+
+TEST_F(CategoryPageTest, TheMainWindowsPagesAreMadeByName) {
+  QWidget parent;
+  for (const char* name :
+       {"frmceremony", "frmhealth", "frmsesslove", "frmprosperity", "frmperson", "Form1"}) {
+    QWidget* page = MakeRitualsPage(name, context, &parent);
+    ASSERT_NE(page, nullptr) << name;
+    EXPECT_EQ(page->objectName(), name);
+    EXPECT_EQ(page->parent(), &parent);
+    EXPECT_FALSE(page->isWindow());
+  }
+  EXPECT_EQ(MakeRitualsPage("cersleep", context, &parent), nullptr);
 }
 
 TEST_F(CategoryPageTest, BeforeSleepLoadsItsRitualAndHides) {
