@@ -18,6 +18,7 @@
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
 #include "shell/qt/MainWindow.h"
+#include "shell/qt/Theme.h"
 #ifdef SYLVOR_WITH_FLASH
 #include "session/qt/flash/WebFlashPlayer.h"
 #endif
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
+  sylvor::ApplyProgramTheme(app);
   // Numbers in files and media options are read with "." as decimal point.
   std::setlocale(LC_NUMERIC, "C");
 
