@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "CheckCommand.h"
 #include "RunCommand.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] SCRIPT\n"
+         "       sylvor-cli check [--home DIR] FILE...\n"
          "\n"
          "Runs SCRIPT as the first section in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]\n"
@@ -29,7 +31,12 @@ void PrintUsage(std::ostream& out) {
          "Each script line takes 10 microseconds of virtual time. A run always ends: when a\n"
          "wait can only end on an event and none is scheduled (halt<TAB>idle), at --until\n"
          "(halt<TAB>until), or after 1000000 lines without any wait (halt<TAB>busy), the run\n"
-         "prints the halt event and goes on as if Escape were held down.\n";
+         "prints the halt event and goes on as if Escape were held down.\n"
+         "\n"
+         "check runs each FILE as run does, again with each IF it reaches decided the other\n"
+         "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
+         "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n";
 }
 
 }  // namespace
@@ -44,6 +51,9 @@ int main(int argc, char** argv) {
     const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()}, argv[0]);
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
+  }
+  if (args[0] == "check") {
+    return sylvor::cli::CheckCommand({args.begin() + 1, args.end()}, argv[0]);
   }
   std::cerr << "sylvor-cli: unknown command '" << args[0] << "'\n";
   PrintUsage(std::cerr);
