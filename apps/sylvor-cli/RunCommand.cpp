@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ConfigCommand.h"
 #include "engine/Sections.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/HeadlessDriver.h"
@@ -30,7 +31,7 @@ struct RunOptions {
   bool vars = false;
   std::vector<ScheduledKey> keys;
   std::optional<int64_t> until;
-  std::vector<std::pair<std::string, std::string>> values;
+  ConfigOperations config;  // run before the script, --set with the user values first
   std::string script;
 };
 
@@ -43,8 +44,7 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed" || arg == "--set" || arg == "--keys" ||
-        arg == "--until") {
+    if (arg == "--home" || arg == "--seed" || arg == "--keys" || arg == "--until") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
@@ -65,15 +65,14 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
         if (ec != std::errc() || end != value.data() + value.size()) {
           return Fail("--seed needs a whole number");
         }
-      } else {
-        const size_t eq = value.find('=');
-        if (eq == std::string_view::npos) return Fail("--set needs NAME=VALUE");
-        options.values.emplace_back(value.substr(0, eq), value.substr(eq + 1));
       }
     } else if (arg == "--errors") {
       options.errors = true;
     } else if (arg == "--vars") {
       options.vars = true;
+    } else if (const int used = ParseConfigOption(args.subspan(i), options.config, "run")) {
+      if (used < 0) return false;
+      i += static_cast<size_t>(used) - 1;
     } else if (arg.starts_with("--")) {
       return Fail("unknown option " + std::string(arg));
     } else if (options.script.empty()) {
@@ -142,11 +141,11 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
   Interpreter interpreter(program.ScriptContextFor(host));
   program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
-  for (const auto& [name, value] : options.values) {
-    if (!SetRunTimeValue(program, name, value)) {
-      std::cerr << "sylvor-cli run: --set " << name << ": unknown name or bad value\n";
-      return kUsageError;
-    }
+  if (!ApplyConfigOperations(program, options.config, platform.recorder,
+                             [&program](std::string_view name, const std::string& value) {
+                               return SetRunTimeValue(program, name, value);
+                             })) {
+    return kUsageError;
   }
 
   if (!FileExists(PathFromName(options.script))) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "CheckCommand.h"
+#include "ConfigCommand.h"
 #include "RunCommand.h"
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: sylvor-cli run [OPTIONS] SCRIPT\n"
+  out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] SCRIPT\n"
+         "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
          "\n"
          "Runs SCRIPT as the first section in virtual time and prints one event a line:\n"
@@ -21,6 +23,7 @@ void PrintUsage(std::ostream& out) {
          "  --seed N           seed of the random numbers (default 0)\n"
          "  --errors           print each script line that failed\n"
          "  --set NAME=VALUE   a run-time value: UserName, UserGender, UserTrigger, UserAge\n"
+         "                     (else a setting, as below)\n"
          "  --keys LIST        keys pressed during the run: TIME:KEY or TIME:KEY:HOLD, comma-\n"
          "                     separated; down at TIME ms, up HOLD ms later (default 100); KEY\n"
          "                     a key name (A, Space, ESC, F1, Up Arrow...) or # and a key code\n"
@@ -32,6 +35,18 @@ void PrintUsage(std::ostream& out) {
          "wait can only end on an event and none is scheduled (halt<TAB>idle), at --until\n"
          "(halt<TAB>until), or after 1000000 lines without any wait (halt<TAB>busy), the run\n"
          "prints the halt event and goes on as if Escape were held down.\n"
+         "\n"
+         "config builds a fresh session configuration, applies CONFIG-OPS in order, and prints\n"
+         "each message box shown as a `message` line, then NAME=VALUE per setting.\n"
+         "\n"
+         "Configuration operations (run applies them before the script):\n"
+         "  --load FILE              load a session file, as /load=FILE does\n"
+         "  --defaults VERSION [--preset]  reset what a file of VERSION does not carry\n"
+         "  --set NAME=VALUE         change a setting, its rules included\n"
+         "  --select KIND:NAME       select a file; KIND 1..9 or induction, deepener, spell,\n"
+         "                           wakener, audio, video, character, subliminals, voice\n"
+         "  --rules                  run the nine component rules\n"
+         "  --screen WxH             screen size in pixels (default 1024x768)\n"
          "\n"
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
@@ -46,6 +61,11 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintUsage(args.empty() ? std::cerr : std::cout);
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "config") {
+    const int status = sylvor::cli::ConfigCommand({args.begin() + 1, args.end()}, argv[0]);
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
   }
   if (args[0] == "run") {
     const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()}, argv[0]);

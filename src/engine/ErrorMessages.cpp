@@ -40,6 +40,7 @@ constexpr std::pair<int32_t, const char*> kStandardTexts[] = {
     {55, "File already open"},
     {57, "Device I/O error"},
     {58, "File already exists"},
+    {59, "Bad record length"},
     {61, "Disk full"},
     {62, "Input past end of file"},
     {67, "Too many files"},

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/ErrorReporter.h"
+#include "platform/ProgramFolder.h"
+#include "settings/NameLists.h"
 #include "settings/SettingsTable.h"
 
 namespace sylvor {
@@ -18,7 +22,14 @@ enum class Setting : int {
 };
 
 enum class SettingKind { kCheckBox, kOptionButton, kScrollBar, kSlider };
-enum class OptionGroup { kNoGroup, kSessionType, kStartMode, kScreenMode, kResolution, kFlashQuality };
+enum class OptionGroup {
+  kNoGroup,
+  kSessionType,
+  kStartMode,
+  kScreenMode,
+  kResolution,
+  kFlashQuality
+};
 
 struct SettingSpec {
   std::string_view name;
@@ -56,32 +67,58 @@ struct TextStyle {
 enum class SampleLabel : int { lblTextOnlySample, lblPopupSample, lblFlasherSample, kCount };
 
 // The one session configuration: every setting under its name, starting at its initial value.
+// Changing a check box or option button runs that setting's rule at once, inside the change.
 class Configuration {
  public:
-  Configuration();
+  // Sets up the name lists' folders under the program folder; a missing folder is reported.
+  Configuration(const ProgramFolder& folder, ErrorReporter& reporter);
+  Configuration(const Configuration&) = delete;
+  Configuration& operator=(const Configuration&) = delete;
 
   static const SettingSpec& Spec(Setting setting);
   static std::optional<Setting> FindSetting(std::string_view name);
   static std::string_view Name(TextSetting text);
   static std::optional<TextSetting> FindText(std::string_view name);
   static std::string_view Name(SampleLabel label);
+  static std::optional<SampleLabel> FindLabel(std::string_view name);
 
   // A check box's, scroll bar's or slider's value; 1 or 0 for an option button.
   int32_t Value(Setting setting) const { return values_[static_cast<int>(setting)]; }
   bool Checked(Setting setting) const { return Value(setting) == 1; }
   // Sets a value within the setting's range, else throws ErrorInfo 380 (invalid property value)
-  // and keeps the old value. Selecting an option button deselects the rest of its group;
-  // an option button cannot be deselected by itself.
+  // and keeps the old value. Selecting an option button deselects the rest of its group; an
+  // option button cannot be deselected by itself. A real change runs the setting's rule.
   void SetValue(Setting setting, int32_t value);
+  // Runs the setting's rule with the current values, as the pages do by name after their
+  // file choices.
+  void RunRule(Setting setting);
+  // The rules of chkEnableSubliminals, chkMonotone, chkWhisper, chkEnableVideo, the four script
+  // boxes and chkEnableAudio by name, in this order: after file choices and after loading.
+  void RunComponentRules();
 
   const std::string& Text(TextSetting text) const { return texts_[static_cast<int>(text)]; }
-  void SetText(TextSetting text, std::string value) { texts_[static_cast<int>(text)] = std::move(value); }
+  void SetText(TextSetting text, std::string value) {
+    texts_[static_cast<int>(text)] = std::move(value);
+  }
 
   TextStyle& Style(SampleLabel label) { return styles_[static_cast<int>(label)]; }
   const TextStyle& Style(SampleLabel label) const { return styles_[static_cast<int>(label)]; }
 
   // The selected option button of a group.
   Setting Selected(OptionGroup group) const;
+
+  // Resets every setting that a session file of `versionNum` does not carry (0: all of them).
+  // `loadingPreset` changes nothing.
+  void LoadDefaults(float versionNum, bool loadingPreset);
+  // Selects a file of a kind, 1 to 9 (induction, deepener, spell, wakener, audio, video,
+  // character, subliminals, voice): a URL is stored as it is, a plain name is looked up in the
+  // kind's name list, read from its folder now; a name not found is reported.
+  void SelectFile(std::string_view fileName, int16_t section);
+
+  // The folder a name list reads; the current folder ("") when its folder could not be set.
+  const std::filesystem::path& ListFolder(NameList list) const {
+    return listFolders_[static_cast<int>(list)];
+  }
 
   // Selected files: a bare name looked up in its folder, or a URL (any text containing "://").
   std::string InductionFile, DeepenerFile, SpellFile, WakenerFile, AudioFile, VideoFile,
@@ -100,9 +137,14 @@ class Configuration {
   bool ShowConsole = false;
 
  private:
+  // Sets a check box to 0 (with its rule on a real change).
+  void Uncheck(Setting setting) { SetValue(setting, 0); }
+
+  ErrorReporter& reporter_;
   std::array<int32_t, static_cast<int>(Setting::kCount)> values_{};
   std::array<std::string, static_cast<int>(TextSetting::kCount)> texts_;
   std::array<TextStyle, static_cast<int>(SampleLabel::kCount)> styles_;
+  std::array<std::filesystem::path, static_cast<int>(NameList::kCount)> listFolders_;
 };
 
 }  // namespace sylvor

@@ -8,6 +8,7 @@ Program::Program(ProgramFolder programFolder, EventLoop& eventLoop, Dialogs& pro
       dialogs(programDialogs),
       reporter(dialogs),
       store(folder, reporter),
+      config(folder, reporter),
       loader(state.sections, folder, loop, reporter) {}
 
 void Program::ReadStartupSettings() {

@@ -27,7 +27,8 @@ TEST(Session, ProgressNeverPassesOneHundredForAnyComponentMix) {
     config.SetValue(Setting::chkEnableVideo, (mix >> 2) & 1);
     config.SetValue(Setting::chkEnableAudio, (mix >> 3) & 1);
     config.SetValue(Setting::chkEnableCustom, (mix >> 4) & 1);
-    if (!(mix & 1)) t.PressKeyAt(1000, kEscapeKey);
+    // Custom audio unchecks the script, and a session without one lasts until Escape.
+    if (!config.Checked(Setting::chkEnableInduction)) t.PressKeyAt(1000, kEscapeKey);
     t.Run();
     const Events progress = t.EventsOf("progress");
     ASSERT_FALSE(progress.empty()) << mix;

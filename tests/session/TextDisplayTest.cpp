@@ -43,17 +43,17 @@ TEST(ShowText, ShowsEachPieceWhenItsTurnComesAndClearsAtTheEnd) {
   EXPECT_EQ(t.EventsOf("clear").front(), std::to_string(4 * kPieceMs) + "\tclear");
 }
 
-TEST(ShowText, BlankPiecesShowNothingButTakeTheirTimeAndGrayedTextOnlyDoesNotHold) {
+TEST(ShowText, BlankPiecesShowNothingButTakeTheirTimeAndWithoutTextOnlyTextDoesNotHold) {
   test::TestSession t;
   t.UseScript("<chant>\r\n<chant> after");
   t.Run();
   EXPECT_EQ(t.EventsOf("show"), (std::vector<std::string>{std::to_string(kPieceMs) + "\tshow\tafter"}));
 
-  test::TestSession grayed;
-  grayed.UseScript("<chant> one\r\n<chant> two");
-  grayed.program.config.SetValue(Setting::chkTextOnly, 2);
-  grayed.Run();
-  EXPECT_EQ(grayed.EventsOf("show").back(),
+  // Text-only is never grayed: its rule turns any change into 1, so only a fresh 0 is not 1.
+  test::TestSession plain;
+  plain.UseScript("<chant> one\r\n<chant> two", false);
+  plain.Run();
+  EXPECT_EQ(plain.EventsOf("show").back(),
             std::to_string(2 * 64 * kFadeStepMs) + "\tshow\ttwo");
 }
 

@@ -30,6 +30,7 @@ CliResult RunCli(const std::string& arguments) {
 
 TEST(CliRun, PrintsEventsWithEscapedFieldsAndEnds) {
   test::TempFolder home;
+  test::MakeProgramFolder(home);
   home.Write("notes/sy.ini", "[settings]\r\nname=Morgana\r\n");
   const auto script = home.Write(
       "script.txt", "<chant> Hail\\ <name>\t!\r\nplain text\r\n<end> x\r\n<end>\r\n<chant> no");
@@ -47,6 +48,7 @@ TEST(CliRun, PrintsEventsWithEscapedFieldsAndEnds) {
 
 TEST(CliRun, ValuesFromTheCommandLineAndErrorsOnlyWhenAsked) {
   test::TempFolder home;
+  test::MakeProgramFolder(home);
   const auto script = home.Write("script.txt", "<chant> <name>\r\nnot a command");
   const CliResult result =
       RunCli("run --set UserName=Ann --home " + home.Path().string() + " " + script.string());
@@ -56,6 +58,7 @@ TEST(CliRun, ValuesFromTheCommandLineAndErrorsOnlyWhenAsked) {
 
 TEST(CliRun, ExitStatusTellsMissingScriptFromBadUsage) {
   test::TempFolder home;
+  test::MakeProgramFolder(home);
   const std::string homeOption = " --home " + home.Path().string();
   EXPECT_EQ(RunCli("run" + homeOption + " " + (home.Path() / "missing.txt").string()).status, 1);
   EXPECT_EQ(RunCli("run" + homeOption).status, 2);

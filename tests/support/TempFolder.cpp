@@ -36,4 +36,12 @@ std::string TempFolder::Read(std::string_view relative) const {
   return content.str();
 }
 
+ProgramFolder MakeProgramFolder(const TempFolder& folder) {
+  for (const char* name :
+       {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
+    std::filesystem::create_directories(folder.Path() / name);
+  }
+  return ProgramFolder(folder.Path());
+}
+
 }  // namespace sylvor::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ProgramFolder.h"
+
 namespace sylvor::test {
 
 // A fresh folder under the temporary folder, removed with everything in it at the end.
@@ -22,5 +24,9 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Makes the data folders of a program folder (spells, audio, notes...) in `folder`, as an
+// installed program has them before it starts, and returns it as the program folder.
+ProgramFolder MakeProgramFolder(const TempFolder& folder);
 
 }  // namespace sylvor::test

@@ -3,11 +3,8 @@
 namespace sylvor::test {
 
 TestProgram::TestProgram()
-    : program(ProgramFolder(folder.Path()), platform.loop, platform.dialogs),
+    : program(MakeProgramFolder(folder), platform.loop, platform.dialogs),
       interpreter(program.ScriptContextFor(host)) {
-  for (const char* name : {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
-    std::filesystem::create_directories(folder.Path() / name);
-  }
   interpreter.SetLineErrorObserver([this](const RunState& run, const ErrorInfo& e) {
     if (recordErrors) {
       platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),

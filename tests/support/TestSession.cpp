@@ -2,14 +2,11 @@
 
 namespace sylvor::test {
 
-TestSession::TestSession() : program(ProgramFolder(folder.Path()), platform.loop, platform.dialogs) {
-  for (const char* name : {"spells", "subliminals", "audio", "videos", "sounds", "images", "notes"}) {
-    std::filesystem::create_directories(folder.Path() / name);
-  }
+TestSession::TestSession() : program(MakeProgramFolder(folder), platform.loop, platform.dialogs) {
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
 }
 
-void TestSession::UseScript(std::string_view script) {
+void TestSession::UseScript(std::string_view script, bool textOnly) {
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", script).string();
   for (Setting off : {Setting::chkEnableChar, Setting::chkEnableDeepener,
@@ -18,7 +15,7 @@ void TestSession::UseScript(std::string_view script) {
                       Setting::chkEnableSubliminals}) {
     config.SetValue(off, 0);
   }
-  config.SetValue(Setting::chkTextOnly, 1);
+  if (textOnly) config.SetValue(Setting::chkTextOnly, 1);
 }
 
 std::vector<std::string> TestSession::Run() {

@@ -17,8 +17,9 @@ class TestSession {
  public:
   TestSession();
 
-  // Configures a text-only session with `script` as its only component (the induction).
-  void UseScript(std::string_view script);
+  // Configures a session with `script` as its only component (the induction), text-only unless
+  // told otherwise (text-only cannot be switched off once it is on).
+  void UseScript(std::string_view script, bool textOnly = true);
   // Runs a session to its end and returns the recorded events, with times ("1024\tshow\tHi").
   std::vector<std::string> Run();
   // The recorded events of one kind ("show"), as "TIME\tFIELDS".

@@ -41,10 +41,9 @@ QWidget* TopLevel(const char* name) {
 
 TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
   test::TempFolder folder;
-  for (const char* name : {"spells", "notes"}) std::filesystem::create_directories(folder.Path() / name);
   QtEventLoop loop;
   QtDialogs dialogs;
-  Program program(ProgramFolder(folder.Path()), loop, dialogs);
+  Program program(test::MakeProgramFolder(folder), loop, dialogs);
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", "<chant> Hail, guardians\r\n<chant> Blessed be").string();
