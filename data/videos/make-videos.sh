@@ -2,7 +2,7 @@
 # Makes the two session videos. Both are slow and dark and loop without a jump: every motion
 # completes whole turns or whole crossings of the frame in the video's length.
 #   space.avi          a drifting star field, two layers at different speeds over a faint haze
-#   visualization.avi  a softly glowing circle that turns once and breathes three times
+#   visualization.avi  a softly glowing circle that turns once
 # Usage: make-videos.sh (needs ffmpeg and awk)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,8 +44,7 @@ ffmpeg -hide_banner -loglevel error -y \
     [back][near]blend=all_mode=lighten,format=yuv420p" \
   -frames:v "$frames" "${encode[@]}" space.avi
 
-# 36 seconds: the circle turns once and its glow swells three times. Channel values stay
-# below 256, as geq does not clip them.
+# 36 seconds: the circle turns once. Channel values stay below 256, as geq does not clip them.
 seconds=36
 ffmpeg -hide_banner -loglevel error -y \
   -f lavfi -i "color=c=black:s=${width}x${height}:r=${fps}:d=1" \
@@ -59,6 +58,5 @@ ffmpeg -hide_banner -loglevel error -y \
           +70*exp(-pow((hypot(X-W/2,Y-H/2)-110)/32,2))',
      loop=loop=-1:size=1,fps=${fps},
      rotate=a=2*PI*t/${seconds}:c=black,
-     eq=brightness='-0.06+0.06*sin(2*PI*t*3/${seconds})':eval=frame,
      format=yuv420p" \
   -frames:v $((seconds * fps)) "${encode[@]}" visualization.avi

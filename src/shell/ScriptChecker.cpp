@@ -105,6 +105,8 @@ class Explorer {
     RecordingScriptHost host(platform.recorder);
     Program program(ProgramFolder(root_), platform.loop, platform.dialogs);
     program.ReadStartupSettings();
+    // The session settings a ritual page leaves behind.
+    program.config.LoadDefaults(3, true);
     SectionTables& tables = program.state.sections;
     tables.lines[kSection] = table;
     tables.lineCount[kSection] = static_cast<int32_t>(table.size()) - 1;

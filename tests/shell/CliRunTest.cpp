@@ -1,32 +1,17 @@
 // The headless tool as a user runs it: a process with arguments, output and exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/CliProcess.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
 namespace {
 
-struct CliResult {
-  int status;
-  std::string output;
-};
-
-CliResult RunCli(const std::string& arguments) {
-  const std::string command = std::string(SYLVOR_CLI) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    output.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::CliResult;
+using test::RunCli;
 
 TEST(CliRun, PrintsEventsWithEscapedFieldsAndEnds) {
   test::TempFolder home;
@@ -71,8 +56,7 @@ TEST(CliRun, ExitStatusTellsMissingScriptFromBadUsage) {
 class CliRunSession : public ::testing::Test {
  protected:
   std::string Script(const char* text) {
-    for (const char* name : {"spells", "notes"})
-      std::filesystem::create_directories(home.Path() / name);
+    test::MakeProgramFolder(home);
     return "--home " + home.Path().string() + " " + home.Write("script.txt", text).string();
   }
   test::TempFolder home;
