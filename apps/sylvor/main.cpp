@@ -1,33 +1,41 @@
 // The desktop program.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <clocale>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
 #include "shell/Program.h"
+#include "shell/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
+  QApplication::setQuitOnLastWindowClosed(false);
   // Numbers in files and media options are read with "." as decimal point.
   std::setlocale(LC_NUMERIC, "C");
 
-  const std::filesystem::path executableDir =
-      QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path executableDir = QCoreApplication::applicationDirPath().toStdString();
   sylvor::QtEventLoop loop;
   sylvor::QtDialogs dialogs;
   sylvor::Program program(sylvor::ProgramFolder::Locate(executableDir), loop, dialogs);
-  program.ReadStartupSettings();
 
-  QMainWindow window;
-  window.setWindowTitle("Sylvor");
-  window.setCentralWidget(new QLabel("Sylvor - Wiccan's assistant", &window));
-  window.resize(885, 482);
+  sylvor::VirtualPlatform silentMedia;
+  sylvor::MainWindow window(
+      program,
+      [&silentMedia](QWidget*) {
+        return sylvor::MakeRecordingPlayers(silentMedia.recorder, silentMedia.loop);
+      },
+      nullptr);
   dialogs.SetParent(&window);
-  window.show();
+
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  window.Startup(arguments);
+  if (window.QuitRequested()) return 0;
   return QApplication::exec();
 }

@@ -7,8 +7,42 @@
 namespace sylvor {
 
 namespace {
-constexpr const char* kDataFolders[] = {"spells", "subliminals", "audio", "videos",
-                                        "sounds", "images",      "notes"};
+
+// The user keeps and changes these: the shipped files are copied.
+constexpr const char* kWritableFolders[] = {"spells", "subliminals", "notes"};
+// Large and read-only: the user's folder links to the installed copy.
+constexpr const char* kSharedFolders[] = {"audio", "videos", "sounds", "images", "manual"};
+
+}  // namespace
+
+void UpdateUserFolder(const std::filesystem::path& installed, const std::filesystem::path& user) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(user, ec);
+  for (const char* folder : kWritableFolders) {
+    fs::create_directories(user / folder, ec);
+    if (!fs::is_directory(installed / folder, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(installed / folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      const fs::path target = user / folder / fs::relative(it->path(), installed / folder, ec);
+      std::error_code exists;
+      if (it->is_directory()) {
+        fs::create_directories(target, ec);
+      } else if (!fs::exists(fs::symlink_status(target, exists))) {
+        fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+      }
+    }
+    ec.clear();
+  }
+  for (const char* folder : kSharedFolders) {
+    const fs::path target = user / folder;
+    if (fs::exists(fs::symlink_status(target, ec))) continue;
+    if (fs::is_directory(installed / folder, ec)) {
+      fs::create_directory_symlink(installed / folder, target, ec);
+    } else {
+      fs::create_directories(target, ec);
+    }
+  }
 }
 
 std::filesystem::path PathFromName(std::string_view name) {
@@ -43,7 +77,7 @@ ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executableDir) 
     data = std::filesystem::temp_directory_path(ec);
   }
   const std::filesystem::path root = data / "sylvor";
-  for (const char* folder : kDataFolders) std::filesystem::create_directories(root / folder, ec);
+  UpdateUserFolder(executableDir.parent_path() / "share" / "sylvor", root);
   return ProgramFolder(root);
 }
 

@@ -17,12 +17,18 @@ class ProgramFolder {
   std::filesystem::path Join(std::string_view relative) const;
 
   // SYLVOR_HOME when set; else the executable's folder when it holds spells/ and is writable;
-  // else the user's data folder ($XDG_DATA_HOME/sylvor), with its data folders made.
+  // else the user's data folder ($XDG_DATA_HOME/sylvor), made and brought up to date from the
+  // installed copy beside the executable (../share/sylvor).
   static ProgramFolder Locate(const std::filesystem::path& executableDir);
 
  private:
   std::filesystem::path root_;
 };
+
+// Makes or updates a user's program folder from the installed copy: shipped files of the
+// folders the user changes (spells, subliminals, notes) are copied when the user's folder lacks
+// them, never over the user's own; the read-only media folders are linked.
+void UpdateUserFolder(const std::filesystem::path& installed, const std::filesystem::path& user);
 
 // A name with "\" separators as a path of this platform.
 std::filesystem::path PathFromName(std::string_view name);

@@ -148,10 +148,8 @@ void SessionWindow::Start() {
   }
   progressStep_ = static_cast<int32_t>(std::nearbyint(100.0 / stages));  // halves to even
 
-  for (std::string& variable : state.variables) {
-    variable.clear();
-    p.loop.PumpEventsIfDue();
-  }
+  for (std::string& variable : state.variables) variable.clear();
+  p.loop.PumpEventsIfDue();
   state.sections.callDepth = 0;
   state.sections.callTableRows = 0;
   Advance();
@@ -225,8 +223,7 @@ void SessionWindow::RunScripts() {
   }
   if (scriptsEnabled_) return;
   // A session without scripts lasts until Escape.
-  EventLoop& loop = program_.loop;
-  while (!program_.state.stopRequested) loop.WaitForEvents(loop.TickCount() + 1000);
+  while (!program_.state.stopRequested) program_.loop.WaitForEvents(EventLoop::kNoDeadline);
 }
 
 void SessionWindow::End() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
@@ -31,6 +32,8 @@ class TestSession {
   VirtualPlatform platform;
   VirtualSessionViewFactory views{platform.recorder, platform.loop};
   Program program;
+  // Ends a session that waits for a key nobody will press (`halt` event).
+  HeadlessDriver driver{platform, program.state};
   std::unique_ptr<SessionWindow> session;
 };
 

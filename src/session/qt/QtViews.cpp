@@ -1,5 +1,7 @@
 #include "session/qt/QtViews.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace sylvor {
@@ -60,8 +62,15 @@ void QtLabel::SetFont(const FontSpec& spec) {
   label()->adjustSize();
 }
 
-QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor)
+QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText)
     : QtView(new QWidget), window_(*widget_), label_(new QLabel(&window_)) {
+  if (wrapText) {
+    auto* label = window_.findChild<QLabel*>();
+    label->setWordWrap(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      label->setMaximumWidth(screen->geometry().width() * 9 / 10);
+    }
+  }
   window_.setObjectName(name);
   window_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                          Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);

@@ -44,7 +44,8 @@ class QtLabel : public LabelView, public QtView {
 // It stays visible for at least one display frame, however soon it is moved away.
 class QtLabelWindow : public LabelWindowView, public QtView {
  public:
-  QtLabelWindow(const char* name, int32_t backColor);
+  // A window that wraps its text keeps it within the width of the screen.
+  QtLabelWindow(const char* name, int32_t backColor, bool wrapText);
   ~QtLabelWindow() override;
   LabelView& Label() override { return label_; }
   void SetBackColor(int32_t rgb) override;

@@ -1,0 +1,97 @@
+#include "shell/RitualStarter.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+
+namespace sylvor {
+
+RitualStarter::~RitualStarter() = default;
+
+const char* RitualStarter::FailedCheck() const {
+  const Configuration& config = program_.config;
+  if (config.Checked(Setting::chkEnableVideo) && config.VideoFile.empty()) {
+    return "Please choose a spell";
+  }
+  if ((config.Checked(Setting::chkEnableSubliminals) ||
+       config.Checked(Setting::optSessionSubliminal)) &&
+      config.SubliminalsFile.empty()) {
+    return "Please choose a subliminals file";
+  }
+  if (config.Checked(Setting::chkEnableAudio) && config.AudioFile.empty()) {
+    return "Please choose an audio file";
+  }
+  if (config.Checked(Setting::chkEnableCustom) && config.Text(TextSetting::txtCustomAudio).empty()) {
+    return "Please choose a custom audio file by clicking the Session Types button";
+  }
+  return nullptr;
+}
+
+bool RitualStarter::WaitForStart(int64_t milliseconds) {
+  EventLoop& loop = program_.loop;
+  const int64_t deadline = loop.TickCount() + milliseconds;
+  startNow_ = false;
+  cancelled_ = false;
+  shell_.SetStartPending(true);
+  while (!startNow_ && !cancelled_ && loop.TickCount() < deadline) loop.WaitForEvents(deadline);
+  shell_.SetStartPending(false);
+  return !cancelled_;
+}
+
+void RitualStarter::StartRitual() {
+  if (Busy()) return;
+  busy_ = true;
+  try {
+    Run();
+  } catch (const ErrorInfo& error) {
+    program_.reporter.ReportError({error.number, "Main Screen - Command1"},
+                                  "An error occurred while starting the ritual.", box::kCritical);
+  } catch (const std::exception&) {
+    program_.reporter.ReportError({err::kInvalidArgument, "Main Screen - Command1"},
+                                  "An error occurred while starting the ritual.", box::kCritical);
+  }
+  busy_ = false;
+}
+
+void RitualStarter::Run() {
+  Configuration& config = program_.config;
+  if (const char* message = FailedCheck()) {
+    program_.dialogs.ShowMessage(message, box::kInformation, "Sylvor");
+    return;
+  }
+  if (!config.Checked(Setting::optSessionStandard)) {
+    shell_.HideMainWindow();
+    if (!config.Checked(Setting::optSessionSubliminal)) shell_.AddTrayIcon();
+    const auto timeOfDay = std::chrono::system_clock::now().time_since_epoch();
+    program_.state.Reseed(std::chrono::duration_cast<std::chrono::milliseconds>(timeOfDay).count());
+    const int64_t delay = config.Value(Setting::UpDownHours) * 3600000LL +
+                          config.Value(Setting::UpDownMinutes) * 60000LL;
+    const int64_t wait =
+        config.Checked(Setting::optStartInTime)
+            ? delay
+            : static_cast<int64_t>(std::nearbyint(program_.state.NextRandom() * delay + 1));
+    if (!WaitForStart(wait)) {
+      shell_.Restore();
+      return;
+    }
+  }
+  program_.sessionWindowState = config.Checked(Setting::optFullScreen) ? 2 : 0;
+  session_ = std::make_unique<SessionWindow>(program_, views_);
+  session_->Run();
+  if (session_->Lingering()) {
+    // The session goes on over the desktop; the icon is the way to end it.
+    shell_.AddTrayIcon();
+    shell_.SetSubliminalsRunning(true);
+    return;
+  }
+  session_.reset();
+}
+
+void RitualStarter::StopSubliminals() {
+  if (!session_ || !session_->Lingering()) return;  // a running session ends by its own steps
+  session_->EndSubliminalSession();
+  session_.reset();
+  shell_.SetSubliminalsRunning(false);
+}
+
+}  // namespace sylvor

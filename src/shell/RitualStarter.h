@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "session/SessionViews.h"
+#include "session/SessionWindow.h"
+#include "shell/Program.h"
+#include "shell/ShellView.h"
+
+namespace sylvor {
+
+// "Start Ritual": checks that the enabled components have their files, hides the program for
+// the pop-up and background kinds and waits for their start time, then runs the session.
+class RitualStarter {
+ public:
+  RitualStarter(Program& program, ShellView& shell, SessionViewFactory& views)
+      : program_(program), shell_(shell), views_(views) {}
+  ~RitualStarter();
+
+  // Returns when the session has ended, at once when a check fails, and does nothing while a
+  // session runs or waits to start.
+  void StartRitual();
+  bool Busy() const { return busy_ || session_ != nullptr; }
+
+  // A delayed start begins now, or not at all.
+  void StartNow() { startNow_ = true; }
+  void CancelStart() { cancelled_ = true; }
+  // Ends a subliminals-only session.
+  void StopSubliminals();
+
+ private:
+  // The message of the first check that fails, or nothing.
+  const char* FailedCheck() const;
+  // Waits for a delayed start; false when it was cancelled.
+  bool WaitForStart(int64_t milliseconds);
+  void Run();
+
+  Program& program_;
+  ShellView& shell_;
+  SessionViewFactory& views_;
+  std::unique_ptr<SessionWindow> session_;  // kept while a subliminals-only session runs
+  bool busy_ = false;
+  bool startNow_ = false;
+  bool cancelled_ = false;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,316 @@
+#include "shell/qt/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/FileIo.h"
+#include "shell/qt/Artwork.h"
+
+namespace sylvor {
+
+namespace {
+
+constexpr const char* kHomePage = "https://sylvor.example.org";
+constexpr const char* kStyle = R"(
+  QWidget#frmskinned { background: #0f1430; }
+  QWidget#home QLabel, QLabel#Label14 { color: #c8cde0; }
+  QLabel#title { color: #e4e8f4; font-size: 20pt; font-family: serif; }
+  QLabel.legendKey { color: #e4e8f4; font-weight: bold; }
+  QPushButton { background: #1d2658; color: #e4e8f4; border: 1px solid #5a6496;
+                border-radius: 4px; padding: 6px 10px; }
+  QPushButton:hover { background: #2a3576; }
+  QPushButton:pressed { background: #141a40; }
+  QPushButton:focus { border: 1px solid #c8cde0; }
+  QPushButton#UserButtonz2 { font-weight: bold; font-size: 12pt; padding: 12px; }
+)";
+
+// The legend of the home page: the control's caption and what it does.
+constexpr std::pair<const char*, const char*> kLegend[] = {
+    {"Ceremonies", "- click  to learn Wicca and witchcraft"},
+    {"Manual", "- click to prepare for witchcraft"},
+    {"Health, Relationships, Prosperity, Miscellaneous:", "- select one of these categories"},
+    {"", "- click on ritual's button and on popup window you can:"},
+    {"", "- read or print inventory list"},
+    {"", "- load ritual into memory clicking on button to right"},
+    {"Start Ritual", "- be prepared, follow on screen instruction making ritual"},
+    {"My Rituals", "- create and perform own rituals using templates"},
+};
+
+// The category buttons and the pages they show.
+struct PageButton {
+  const char* name;
+  const char* caption;
+  const char* page;
+};
+constexpr PageButton kPageButtons[] = {
+    {"UserButtonz3", "Ceremonies", "frmceremony"},
+    {"UseHealth", "Health", "frmhealth"},
+    {"UseRelationships", "Relationships", "frmsesslove"},
+    {"UserButtonz1", "Prosperity", "frmprosperity"},
+    {"UseMiscallenous", "Miscellaneous", "frmperson"},
+    {"UseBookOf", "My Rituals", "Form1"},
+};
+
+class QtDisplay : public Display {
+ public:
+  explicit QtDisplay(const QWidget& window) : window_(window) {}
+  int WidthPixels() const override { return Screen()->geometry().width(); }
+  int HeightPixels() const override { return Screen()->geometry().height(); }
+
+ private:
+  QScreen* Screen() const {
+    return window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
+  }
+  const QWidget& window_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
+    : program_(program),
+      pages_(std::move(pages)),
+      sessionViews_(this, *this, std::move(players)),
+      shell_(program, *this, sessionViews_) {
+  setObjectName("frmskinned");
+  setWindowTitle("Sylvor");
+  setWindowIcon(ProgramIcon());
+  setStyleSheet(kStyle);
+  setAttribute(Qt::WA_StyledBackground);
+  resize(885, 482);  // 13275 x 7230 twips
+
+  auto* columns = new QHBoxLayout(this);
+  auto* buttons = new QVBoxLayout;
+  for (const PageButton& b : kPageButtons) {
+    QPushButton* button = AddButton(b.name, b.caption, this);
+    connect(button, &QPushButton::clicked, this, [this, page = std::string(b.page)] { ShowPage(page); });
+    buttons->addWidget(button);
+  }
+  buttons->addSpacing(12);
+  QPushButton* manual = AddButton("UseGetKissed", "Manual", this);
+  connect(manual, &QPushButton::clicked, this, &MainWindow::OpenManual);
+  buttons->addWidget(manual);
+  QPushButton* name = AddButton("cmdSetup", "Name", this);
+  connect(name, &QPushButton::clicked, this, [this] {
+    if (openProfile) openProfile();
+  });
+  buttons->addWidget(name);
+  buttons->addStretch();
+  QPushButton* start = AddButton("UserButtonz2", "Start Ritual", this);
+  start->setMinimumHeight(56);
+  connect(start, &QPushButton::clicked, this, &MainWindow::StartRitual);
+  buttons->addWidget(start);
+  columns->addLayout(buttons, 0);
+
+  auto* right = new QVBoxLayout;
+  content_ = new QStackedWidget(this);
+  home_ = MakeHome();
+  content_->addWidget(home_);
+  right->addWidget(content_, 1);
+  auto* bottom = new QHBoxLayout;
+  auto* link = new QLabel(QString("<a style=\"color:#9fb0ff\" href=\"%1\">%1</a>").arg(kHomePage), this);
+  link->setObjectName("Label14");
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  link->setOpenExternalLinks(false);
+  connect(link, &QLabel::linkActivated, this, [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+  bottom->addWidget(link);
+  bottom->addStretch();
+  QPushButton* closePages = AddButton("UseMealPrayer", "", this);
+  closePages->setToolTip("Close the page");
+  closePages->setAccessibleName("Close the page");
+  closePages->setFixedSize(22, 22);
+  connect(closePages, &QPushButton::clicked, this, [this] { ShowPage(""); });
+  bottom->addWidget(closePages);
+  right->addLayout(bottom);
+  columns->addLayout(right, 1);
+
+  tray_.setIcon(windowIcon());
+  tray_.setToolTip(windowTitle());
+  MakeTrayMenu();
+}
+
+MainWindow::~MainWindow() = default;
+
+QPushButton* MainWindow::AddButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  if (*caption != '\0') button->setAccessibleName(caption);
+  return button;
+}
+
+QWidget* MainWindow::MakeHome() {
+  auto* home = new QWidget(this);
+  home->setObjectName("home");
+  auto* layout = new QGridLayout(home);
+  auto* title = new QLabel("Sylvor - Wiccan's assistant ", home);
+  title->setObjectName("title");
+  layout->addWidget(title, 0, 0, 1, 2);
+  int row = 1;
+  for (const auto& [key, text] : kLegend) {
+    auto* keyLabel = new QLabel(key, home);
+    keyLabel->setProperty("class", "legendKey");
+    layout->addWidget(keyLabel, row, 0);
+    layout->addWidget(new QLabel(text, home), row, 1);
+    ++row;
+  }
+  layout->addWidget(new PentaclePicture(home), 0, 2, row, 1);
+  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(row, 1);
+  return home;
+}
+
+void MainWindow::MakeTrayMenu() {
+  auto* menu = new QMenu(this);
+  showAction_ = menu->addAction("Show Sylvor", this, [this] { Restore(); });
+  startNowAction_ = menu->addAction("Start now", this, [this] { shell_.Starter().StartNow(); });
+  cancelAction_ = menu->addAction("Cancel", this, [this] { shell_.Starter().CancelStart(); });
+  stopSubliminalsAction_ =
+      menu->addAction("Stop subliminals", this, [this] { shell_.Starter().StopSubliminals(); });
+  menu->addSeparator();
+  menu->addAction("Quit", this, [this] { EndProgram(); });
+  SetStartPending(false);
+  SetSubliminalsRunning(false);
+  tray_.setContextMenu(menu);
+  connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger && !program_.sessionActive) Restore();
+  });
+}
+
+void MainWindow::Startup(const std::vector<std::string>& arguments) {
+  move(screen()->availableGeometry().center() - rect().center());
+  shell_.Startup(arguments, QtDisplay(*this));
+  if (!quitRequested_ && !program_.sessionActive && !shell_.Starter().Busy()) show();
+}
+
+void MainWindow::ShowPage(const std::string& page) {
+  QWidget* target = home_;
+  if (!page.empty()) {
+    QPointer<QWidget>& widget = pageWidgets_[QString::fromStdString(page)];
+    if (!widget) {
+      widget = pages_ ? pages_(page, content_) : nullptr;
+      if (!widget) {
+        widget = new QWidget(content_);
+        widget->setObjectName(QString::fromStdString(page));
+      }
+      content_->addWidget(widget);
+    }
+    target = widget;
+  }
+  content_->setCurrentWidget(target);
+}
+
+void MainWindow::OpenManual() {
+  const std::filesystem::path manual = program_.folder.Join("manual\\index.html");
+  if (!ReadFileBytes(manual)) {
+    program_.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
+                                  "An error occurred while loading Sylvor manual", box::kExclamation);
+    return;
+  }
+  if (!help_) {
+    auto* browser = new QTextBrowser;
+    browser->setObjectName("manual");
+    browser->setWindowTitle("Sylvor Manual");
+    browser->setWindowIcon(windowIcon());
+    browser->setOpenExternalLinks(true);
+    browser->resize(760, 620);
+    help_.reset(browser);
+  }
+  static_cast<QTextBrowser*>(help_.get())->setSource(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+  QDialog about(this);
+  about.setObjectName("frmAbout");
+  about.setWindowTitle("About Sylvor");
+  auto* layout = new QHBoxLayout(&about);
+  layout->addWidget(new PentaclePicture(&about));
+  auto* text = new QVBoxLayout;
+  auto* version = new QLabel(QString("Sylvor v. %1.%2.%3")
+                                 .arg(Interpreter::kVersionMajor)
+                                 .arg(Interpreter::kVersionMinor)
+                                 .arg(Interpreter::kVersionRevision),
+                             &about);
+  version->setObjectName("lblVersion");
+  version->setStyleSheet("font-weight: bold; font-size: 14pt;");
+  text->addWidget(version);
+  text->addWidget(new QLabel("Wiccan's assistant: ceremonies, daily prayers and spells,\n"
+                             "performed as guided sessions.", &about));
+  text->addWidget(new QLabel("Copyright the Sylvor developers. All rights reserved.", &about));
+  text->addWidget(new QLabel(kHomePage, &about));
+  auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
+  connect(ok, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+  text->addWidget(ok);
+  layout->addLayout(text);
+  about.exec();
+}
+
+void MainWindow::Restore() {
+  if (quitRequested_) return;
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::ExitProgram() {
+  shell_.SetForceQuit();
+  close();
+}
+
+void MainWindow::AddTrayIcon() {
+  tray_.setIcon(windowIcon());
+  tray_.setToolTip(windowTitle());
+  tray_.show();
+}
+
+void MainWindow::SetStartPending(bool pending) {
+  startNowAction_->setVisible(pending);
+  cancelAction_->setVisible(pending);
+}
+
+void MainWindow::SetSubliminalsRunning(bool running) { stopSubliminalsAction_->setVisible(running); }
+
+void MainWindow::EndProgram() {
+  quitRequested_ = true;
+  program_.state.stopRequested = true;  // a running session ends at once
+  shell_.Starter().CancelStart();
+  shell_.Starter().StopSubliminals();
+  tray_.hide();
+  if (help_) help_->close();
+  QApplication::closeAllWindows();
+  QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (quitRequested_) {
+    event->accept();
+    return;
+  }
+  switch (shell_.OnClose(QSystemTrayIcon::isSystemTrayAvailable())) {
+    case CloseAction::kEndProgram:
+      event->accept();
+      EndProgram();
+      return;
+    case CloseAction::kHideAndAddIcon:
+      AddTrayIcon();
+      break;
+    case CloseAction::kHide:
+      break;
+  }
+  event->ignore();
+  hide();
+}
+
+}  // namespace sylvor

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QLabel>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session/qt/QtSessionViewFactory.h"
+#include "shell/Program.h"
+#include "shell/Shell.h"
+#include "shell/ShellView.h"
+
+class QAction;
+
+namespace sylvor {
+
+// Makes a page that the main window shows inside itself: "frmceremony", "frmhealth",
+// "frmsesslove", "frmprosperity", "frmperson" or "Form1".
+using PageMaker = std::function<QWidget*(const std::string& page, QWidget* parent)>;
+
+// The main window `frmskinned`: the category buttons with their pages, Start Ritual, the
+// manual, the profile, and the notification-area icon.
+class MainWindow : public QWidget, public ShellView {
+ public:
+  MainWindow(Program& program, PlayerMaker players, PageMaker pages);
+  ~MainWindow() override;
+
+  // Start-up with the program's arguments; a "/go" session runs before the window shows.
+  void Startup(const std::vector<std::string>& arguments);
+  // True once the program should end (the window was closed for good).
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Shows a page inside the window, hiding the others; an empty name hides them all.
+  void ShowPage(const std::string& page);
+  void OpenManual();
+  void ShowAbout();
+  void StartRitual() { shell_.Starter().StartRitual(); }
+
+  // ShellView
+  void RequestClose() override { close(); }
+  void Restore() override;
+  void ExitProgram() override;
+  void HideMainWindow() override { hide(); }
+  void AddTrayIcon() override;
+  void SetStartPending(bool pending) override;
+  void SetSubliminalsRunning(bool running) override;
+
+  QSystemTrayIcon& Tray() { return tray_; }
+
+  // The window that "Name" opens (the profile); set by the program's assembly.
+  std::function<void()> openProfile;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPushButton* AddButton(const char* name, const char* caption, QWidget* parent);
+  QWidget* MakeHome();
+  void MakeTrayMenu();
+  void EndProgram();
+
+  Program& program_;
+  PageMaker pages_;
+  QtSessionViewFactory sessionViews_;
+  Shell shell_;
+  QStackedWidget* content_ = nullptr;
+  QWidget* home_ = nullptr;
+  QMap<QString, QPointer<QWidget>> pageWidgets_;
+  QSystemTrayIcon tray_;
+  QAction* showAction_ = nullptr;
+  QAction* startNowAction_ = nullptr;
+  QAction* cancelAction_ = nullptr;
+  QAction* stopSubliminalsAction_ = nullptr;
+  std::unique_ptr<QWidget> help_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,48 @@
+#include "platform/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace sylvor {
+namespace {
+
+TEST(UpdateUserFolder, CopiesWhatUsersChangeLinksTheMediaAndNeverOverwrites) {
+  test::TempFolder installed;
+  test::TempFolder home;
+  installed.Write("spells/evening.txt", "shipped");
+  installed.Write("subliminals/defaultsub.txt", "calm");
+  installed.Write("audio/22.mp3", "sound");
+  std::filesystem::create_directories(installed.Path() / "notes");
+  const std::filesystem::path user = home.Path() / "sylvor";
+
+  UpdateUserFolder(installed.Path(), user);
+
+  EXPECT_EQ(home.Read("sylvor/spells/evening.txt"), "shipped");
+  EXPECT_EQ(home.Read("sylvor/subliminals/defaultsub.txt"), "calm");
+  EXPECT_TRUE(std::filesystem::is_symlink(user / "audio"));
+  EXPECT_EQ(home.Read("sylvor/audio/22.mp3"), "sound");
+  EXPECT_TRUE(std::filesystem::is_directory(user / "notes"));
+  EXPECT_TRUE(std::filesystem::is_directory(user / "images"));
+
+  // The user changes a shipped script and writes a ritual; an upgrade ships a new script.
+  home.Write("sylvor/spells/evening.txt", "mine");
+  home.Write("sylvor/spells/Moon.txt", "my ritual");
+  installed.Write("spells/evening.txt", "shipped again");
+  installed.Write("spells/morning.txt", "new");
+
+  UpdateUserFolder(installed.Path(), user);
+
+  EXPECT_EQ(home.Read("sylvor/spells/evening.txt"), "mine");
+  EXPECT_EQ(home.Read("sylvor/spells/Moon.txt"), "my ritual");
+  EXPECT_EQ(home.Read("sylvor/spells/morning.txt"), "new");
+}
+
+TEST(ProgramFolder, JoinsNamesWithEitherSeparator) {
+  const ProgramFolder folder("/opt/sylvor");
+  EXPECT_EQ(folder.Join("spells\\evening.txt"), std::filesystem::path("/opt/sylvor/spells/evening.txt"));
+  EXPECT_EQ(folder.Join("\\notes\\sy.ini"), std::filesystem::path("/opt/sylvor/notes/sy.ini"));
+}
+
+}  // namespace
+}  // namespace sylvor

@@ -1,0 +1,123 @@
+// The main window as a user clicks it (offscreen platform).
+#include "shell/qt/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "support/TempFolder.h"
+
+namespace sylvor {
+namespace {
+
+struct MainWindowFixture {
+  QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
+  QWidget* CurrentPage() { return window->findChild<QStackedWidget*>()->currentWidget(); }
+
+  test::TempFolder folder;
+  QtEventLoop loop;
+  VirtualPlatform recording;  // message boxes are recorded and answered at once
+  Program program{test::MakeProgramFolder(folder), loop, recording.dialogs};
+  std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(
+      program,
+      [this](QWidget*) { return MakeRecordingPlayers(recording.recorder, recording.loop); },
+      nullptr);
+};
+
+std::vector<std::string> Messages(const VirtualPlatform& platform) {
+  std::vector<std::string> messages;
+  for (const std::string& line : platform.recorder.Lines()) {
+    if (line.find("\tmessage\t") != std::string::npos) messages.push_back(line.substr(line.find("message")));
+  }
+  return messages;
+}
+
+TEST(MainWindow, EachCategoryButtonShowsItsPageAndTheSmallButtonHidesThemAll) {
+  MainWindowFixture f;
+  f.window->Startup({});
+  ASSERT_TRUE(f.window->isVisible());
+  const std::pair<const char*, const char*> buttons[] = {
+      {"UserButtonz3", "frmceremony"}, {"UseHealth", "frmhealth"},
+      {"UseRelationships", "frmsesslove"}, {"UserButtonz1", "frmprosperity"},
+      {"UseMiscallenous", "frmperson"}, {"UseBookOf", "Form1"}, {"UserButtonz3", "frmceremony"},
+  };
+  for (const auto& [button, page] : buttons) {
+    f.Button(button)->click();
+    EXPECT_EQ(f.CurrentPage()->objectName().toStdString(), page) << button;
+  }
+  f.Button("UseMealPrayer")->click();
+  EXPECT_EQ(f.CurrentPage()->objectName(), "home");
+}
+
+TEST(MainWindow, StartRitualRightAfterStartUpAsksForASpell) {
+  MainWindowFixture f;
+  f.window->Startup({});
+  f.Button("UserButtonz2")->click();
+  EXPECT_EQ(Messages(f.recording), (std::vector<std::string>{"message\t64\tPlease choose a spell"}));
+}
+
+TEST(MainWindow, ManualOpensInTheHelpWindowOrIsReportedMissing) {
+  MainWindowFixture f;
+  f.window->Startup({});
+  f.Button("UseGetKissed")->click();
+  ASSERT_EQ(Messages(f.recording).size(), 1u);
+  EXPECT_NE(Messages(f.recording)[0].find("An error occurred while loading Sylvor manual"), std::string::npos);
+  EXPECT_NE(Messages(f.recording)[0].find("Main Screen - Command27"), std::string::npos);
+
+  f.folder.Write("manual/index.html", "<h1>Sylvor Manual</h1>");
+  f.Button("UseGetKissed")->click();
+  auto* manual = qobject_cast<QTextBrowser*>(
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (w->objectName() == "manual") return w;
+        }
+        return static_cast<QWidget*>(nullptr);
+      }());
+  ASSERT_NE(manual, nullptr);
+  EXPECT_TRUE(manual->isVisible());
+  EXPECT_TRUE(manual->toPlainText().contains("Sylvor Manual"));
+}
+
+TEST(MainWindow, TrayModeTwoHidesOnCloseModeOneEnds) {
+  {
+    MainWindowFixture f;
+    f.folder.Write("notes/sy.ini", "[settings]\r\nsystemtrayicon=2\r\n");
+    f.window->Startup({});
+    f.window->close();
+    // Without a notification area the window is never hidden where nobody could reach it.
+    EXPECT_EQ(f.window->QuitRequested(), !QSystemTrayIcon::isSystemTrayAvailable());
+  }
+  {
+    MainWindowFixture f;
+    f.window->Startup({"/notrayicon"});
+    f.window->close();
+    EXPECT_TRUE(f.window->QuitRequested());
+  }
+}
+
+TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
+  MainWindowFixture f;
+  Configuration& config = f.program.config;
+  config.InductionFile = f.folder.Write("s.txt", "<chant> go").string();
+  for (Setting off : {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+                      Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                      Setting::chkEnableWakener}) {
+    config.SetValue(off, 0);
+  }
+  config.SetValue(Setting::sliderTextSpeed, 100);
+  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  f.window->Startup({"/go", "/exit"});
+  EXPECT_TRUE(f.window->QuitRequested());
+  EXPECT_FALSE(f.window->isVisible());
+}
+
+}  // namespace
+}  // namespace sylvor
