@@ -11,12 +11,19 @@
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] SCRIPT\n"
+  out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] [SCRIPT]\n"
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
          "\n"
-         "Runs SCRIPT as the first section in virtual time and prints one event a line:\n"
-         "TIME<TAB>EVENT[<TAB>FIELD...]\n"
+         "Runs a whole session in virtual time and prints one event a line:\n"
+         "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
+         "SCRIPT as its induction and no other component; CONFIG-OPS apply on top. Without\n"
+         "SCRIPT the configuration that CONFIG-OPS build runs as it is.\n"
+         "\n"
+         "Events: show (a piece of text put on screen), clear (the text window hidden),\n"
+         "popup, flash (top and bottom phrase), progress (loading bar), loading, window\n"
+         "(shown/hidden), media (PLAYER OPERATION [VALUE]), cover, main, message (box style\n"
+         "and text), error (with --errors: section, line, number, source), halt, exit, end.\n"
          "\n"
          "Options:\n"
          "  --home DIR         program folder (default: as the desktop program finds it)\n"

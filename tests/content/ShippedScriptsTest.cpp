@@ -3,8 +3,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "support/CliProcess.h"
+#include "support/Cli.h"
 
 namespace sylvor {
 namespace {
@@ -12,14 +13,12 @@ namespace {
 const std::filesystem::path kData = std::filesystem::path(SYLVOR_TEST_SOURCE_DIR) / ".." / "data";
 
 TEST(ShippedScripts, EveryScriptPassesTheChecker) {
-  std::string files;
-  int count = 0;
+  std::vector<std::string> args = {"check", "--home", kData.string()};
   for (const auto& entry : std::filesystem::directory_iterator(kData / "spells")) {
-    files += " '" + entry.path().string() + "'";
-    ++count;
+    args.push_back(entry.path().string());
   }
-  ASSERT_GT(count, 0);
-  const test::CliResult result = test::RunCli("check --home '" + kData.string() + "'" + files);
+  ASSERT_GT(args.size(), 3u);
+  const test::CliOutput result = test::RunCli(args);
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.status, 0);
 }

@@ -9,7 +9,7 @@
 #include "engine/ScriptLint.h"
 #include "engine/Sections.h"
 #include "shell/ScriptChecker.h"
-#include "support/CliProcess.h"
+#include "support/Cli.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<chant> 50% off\r\n<chant> (open\r\n<chant> \\pit=50 high\r\n<set 1> %300%\r\n"
                   "<chant> fine (a) %1%\r\n<gotolabel> %1%\r\nlabel:\r\n<gotolabel> LABEL\r\n",
                   {"2 1000 Script Processor", "3 1000 Script Processor", "4 1000 Script Processor",
-                   "5 1000 Script Processor", "6 1000 Script Processor",
-                   "7 5 Script Processor", "8 1002 Script Processor"}}),
+                   "5 1000 Script Processor", "6 1000 Script Processor", "7 5 Script Processor",
+                   "8 1002 Script Processor"}}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST(ScriptChecker, CommandsWithoutHandlerYetAreNotReportedUnlessTheirLineIsBroken) {
@@ -112,23 +112,22 @@ TEST(ScriptChecker, ReportLineNamesFileLineNumberTextAndSource) {
 TEST(CliCheck, PrintsFindingsOfEveryFileAndTellsByItsStatus) {
   test::TempFolder home;
   test::MakeProgramFolder(home);
-  const auto good = home.Write("good.txt", "<chant> Blessed be\r\n");
-  const auto bad = home.Write("bad.txt", "<chant> ok\r\n<pause> 0\r\n<end>\r\nnot a command\r\n");
-  const std::string homeArg = "--home " + home.Path().string() + " ";
+  const std::string good = home.Write("good.txt", "<chant> Blessed be\r\n").string();
+  const std::string bad =
+      home.Write("bad.txt", "<chant> ok\r\n<pause> 0\r\n<end>\r\nnot a command\r\n").string();
+  const std::string folder = home.Path().string();
 
-  const test::CliResult clean = test::RunCli("check " + homeArg + good.string());
+  const test::CliOutput clean = test::RunCli({"check", "--home", folder, good});
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.output, "");
 
-  const test::CliResult found =
-      test::RunCli("check " + homeArg + good.string() + " " + bad.string());
+  const test::CliOutput found = test::RunCli({"check", "--home", folder, good, bad});
   EXPECT_EQ(found.status, 1);
-  EXPECT_EQ(found.output, bad.string() +
-                              ":2: error 1006: Invalid value (Script Processor - Pause)\n" +
-                              bad.string() + ":4: error 1000: Syntax error (Script Processor)\n");
+  EXPECT_EQ(found.output, bad + ":2: error 1006: Invalid value (Script Processor - Pause)\n" + bad +
+                              ":4: error 1000: Syntax error (Script Processor)\n");
 
-  EXPECT_EQ(test::RunCli("check " + homeArg + (home.Path() / "missing.txt").string()).status, 2);
-  EXPECT_EQ(test::RunCli("check " + homeArg).status, 2);
+  EXPECT_EQ(test::RunCli({"check", "--home", folder, folder + "/missing.txt"}).status, 2);
+  EXPECT_EQ(test::RunCli({"check", "--home", folder}).status, 2);
 }
 
 }  // namespace
