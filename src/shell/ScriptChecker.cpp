@@ -12,7 +12,6 @@
 #include <tuple>
 
 #include "engine/KeyEvents.h"
-#include "engine/KeyNames.h"
 #include "engine/ScriptLint.h"
 #include "engine/TextUtil.h"
 #include "platform/virtual/HeadlessDriver.h"
