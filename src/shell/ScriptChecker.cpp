@@ -199,10 +199,13 @@ std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
   return {findings.begin(), findings.end()};
 }
 
+std::string FindingText(const ScriptFinding& finding) {
+  return "error " + std::to_string(finding.error.number) + ": " +
+         ErrorMessageText(finding.error.number) + " (" + finding.error.source + ")";
+}
+
 std::string FormatFinding(std::string_view file, const ScriptFinding& finding) {
-  return std::string(file) + ":" + std::to_string(finding.line) + ": error " +
-         std::to_string(finding.error.number) + ": " + ErrorMessageText(finding.error.number) +
-         " (" + finding.error.source + ")";
+  return std::string(file) + ":" + std::to_string(finding.line) + ": " + FindingText(finding);
 }
 
 }  // namespace sylvor

@@ -25,6 +25,8 @@ struct ScriptFinding {
 std::vector<ScriptFinding> CheckScript(const std::filesystem::path& programRoot,
                                        const std::vector<std::string>& lines);
 
+// "error NUMBER: TEXT (SOURCE)".
+std::string FindingText(const ScriptFinding& finding);
 // "FILE:LINE: error NUMBER: TEXT (SOURCE)".
 std::string FormatFinding(std::string_view file, const ScriptFinding& finding);
 
