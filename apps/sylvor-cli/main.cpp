@@ -6,6 +6,7 @@
 
 #include "CheckCommand.h"
 #include "ConfigCommand.h"
+#include "RitualsCommand.h"
 #include "RunCommand.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] [SCRIPT]\n"
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
+         "       sylvor-cli rituals [--home DIR] ACTION\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
@@ -55,6 +57,16 @@ void PrintUsage(std::ostream& out) {
          "  --rules                  run the nine component rules\n"
          "  --screen WxH             screen size in pixels (default 1024x768)\n"
          "\n"
+         "rituals: the Book of Shadows' own rituals, for backups and scripting. ACTION is\n"
+         "  list                         the names in list order, one a line\n"
+         "  show NAME                    notes<TAB>TEXT, inventory<TAB>TEXT and row<TAB>ROW\n"
+         "                               lines (fields escaped as in run's events)\n"
+         "  add NAME ROWS_FILE [INVENTORY_FILE [NOTES_FILE]]\n"
+         "                               a new ritual: each line of ROWS_FILE is a row\n"
+         "  remove NAME                  takes the first entry NAME off the list; its files\n"
+         "                               stay\n"
+         "  files                        the files the ceremony catalogue loads, FOLDER/NAME\n"
+         "\n"
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
          "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
@@ -76,6 +88,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "run") {
     const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()}, argv[0]);
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "rituals") {
+    const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()}, argv[0]);
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }
