@@ -136,8 +136,8 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });
-  RecordingScriptHost host(platform.recorder);
   Program program(std::move(folder), platform.loop, platform.dialogs);
+  RecordingScriptHost host(platform, program.config, program.state, program.screen);
   Interpreter interpreter(program.ScriptContextFor(host));
   program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
