@@ -8,8 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
-#include "platform/virtual/VirtualPlatform.h"
-#include "platform/virtual/VirtualSessionViews.h"
+#include "session/qt/MpvPlayers.h"
 #include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
 
@@ -17,7 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
-  // Numbers in files and media options are read with "." as decimal point.
+  // Numbers in files and media options are read with "." as decimal point (libmpv needs it).
   std::setlocale(LC_NUMERIC, "C");
 
   const std::filesystem::path executableDir = QCoreApplication::applicationDirPath().toStdString();
@@ -25,12 +24,9 @@ int main(int argc, char** argv) {
   sylvor::QtDialogs dialogs;
   sylvor::Program program(sylvor::ProgramFolder::Locate(executableDir), loop, dialogs);
 
-  sylvor::VirtualPlatform silentMedia;
   sylvor::MainWindow window(
       program,
-      [&silentMedia](QWidget*) {
-        return sylvor::MakeRecordingPlayers(silentMedia.recorder, silentMedia.loop);
-      },
+      [&dialogs](QWidget* sessionWindow) { return sylvor::MakeMpvPlayers(sessionWindow, dialogs); },
       nullptr);
   dialogs.SetParent(&window);
 
