@@ -12,7 +12,9 @@
 
 #include "platform/Wait.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
 #include "session/qt/MpvPlayer.h"
+#include "session/qt/MpvPlayers.h"
 #include "support/MediaFiles.h"
 #include "support/TempFolder.h"
 
@@ -201,6 +203,28 @@ TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
     EXPECT_NEAR(player.Duration(), 0.4, 0.05) << v.name;
     WaitWhilePlaying(player);
   }
+}
+
+TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
+  QWidget window;
+  VirtualPlatform recording;
+  const std::string out = (folder_.Path() / "beep.wav").string();
+  {
+    SessionPlayers players = MakeMpvPlayers(
+        &window, recording.dialogs,
+        {{"ao", "pcm"}, {"ao-pcm-file", out}, {"ao-pcm-waveheader", "yes"},
+         {"audio-channels", "mono"}, {"audio-samplerate", "48000"}});
+    players.tone->PlayTone(880, 250);
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    while (players.tone->Sounding() && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);
+    EXPECT_FALSE(players.tone->Sounding());
+  }
+  const auto tone = test::ReadFloatWav(out);
+  ASSERT_EQ(tone.size(), 1u);
+  EXPECT_NEAR(tone[0].size() / kRate, 0.25, 0.01);
+  int crossings = 0;
+  for (size_t i = 1; i < tone[0].size(); ++i) crossings += (tone[0][i - 1] < 0) != (tone[0][i] < 0);
+  EXPECT_NEAR(crossings / 2 / (tone[0].size() / kRate), 880, 10);
 }
 
 }  // namespace
