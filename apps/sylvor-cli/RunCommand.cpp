@@ -13,8 +13,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/HeadlessDriver.h"
 #include "platform/virtual/KeyList.h"
-#include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
 #include "shell/Program.h"
 
 namespace sylvor::cli {
@@ -81,7 +82,6 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
       return Fail("only one SCRIPT may be given");
     }
   }
-  if (options.script.empty()) return Fail("no SCRIPT given");
   return true;
 }
 
@@ -103,6 +103,19 @@ bool SetRunTimeValue(Program& program, std::string_view name, const std::string&
     return false;
   }
   return true;
+}
+
+// A session as a prepared ritual would run it, with the script as its induction and no other
+// component.
+void PrepareScriptSession(Configuration& config, const std::string& script) {
+  config.LoadDefaults(3, true);
+  config.InductionFile = script;
+  config.SetValue(Setting::chkEnableInduction, 1);
+  for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                      Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
+                      Setting::chkEnableCustom, Setting::chkEnableSubliminals}) {
+    config.SetValue(off, 0);
+  }
 }
 
 // The non-empty variables in number order and the user's values, after the run.
@@ -136,11 +149,17 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });
+  VirtualSessionViewFactory views(platform.recorder, platform.loop);
   Program program(std::move(folder), platform.loop, platform.dialogs);
-  RecordingScriptHost host(platform, program.config, program.state, program.screen);
-  Interpreter interpreter(program.ScriptContextFor(host));
   program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
+  if (!options.script.empty()) {
+    if (!FileExists(PathFromName(options.script))) {
+      std::cerr << "sylvor-cli run: " << options.script << ": no such script file\n";
+      return kMissingScript;
+    }
+    PrepareScriptSession(program.config, options.script);
+  }
   if (!ApplyConfigOperations(program, options.config, platform.recorder,
                              [&program](std::string_view name, const std::string& value) {
                                return SetRunTimeValue(program, name, value);
@@ -148,22 +167,26 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
     return kUsageError;
   }
 
-  if (!FileExists(PathFromName(options.script))) {
-    std::cerr << "sylvor-cli run: " << options.script << ": no such script file\n";
-    return kMissingScript;
-  }
-  if (options.errors) {
-    interpreter.SetLineErrorObserver([&platform](const RunState& run, const ErrorInfo& e) {
-      platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),
-                                std::to_string(e.number), e.source});
-    });
-  }
   HeadlessDriver driver(platform, program.state);
   driver.SetBusyLimit(kBusyLines);
   for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
   if (options.until) driver.HaltAt(*options.until);
-  program.loader.LoadSection(1, options.script);
-  interpreter.RunSection(1, 0);
+
+  program.sessionWindowState = program.config.Checked(Setting::optFullScreen) ? 2 : 0;
+  SessionWindow session(program, views);
+  if (options.errors) {
+    session.ScriptInterpreter().SetLineErrorObserver(
+        [&platform](const RunState& run, const ErrorInfo& e) {
+          platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),
+                                    std::to_string(e.number), e.source});
+        });
+  }
+  session.Run();
+  if (session.Lingering()) {
+    // Subliminals go on over the desktop until the run is halted.
+    while (!program.state.stopRequested) platform.loop.WaitForEvents(EventLoop::kNoDeadline);
+    session.EndSubliminalSession();
+  }
   platform.recorder.Record({"end"});
   if (options.vars) PrintValues(program.state);
   std::cout.flush();

@@ -11,8 +11,14 @@
 #include "session/qt/MpvPlayers.h"
 #include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
+#ifdef SYLVOR_WITH_FLASH
+#include "session/qt/flash/WebFlashPlayer.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef SYLVOR_WITH_FLASH
+  sylvor::PrepareFlashPlayer();
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,12 +1,11 @@
 // sylvor-cli config and the configuration operations of sylvor-cli run, through the binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "support/Cli.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempFolder.h"
 
@@ -20,30 +19,11 @@ struct CliResult {
   std::map<std::string, std::string> values;
 };
 
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 CliResult RunCli(const std::vector<std::string>& args) {
-  std::string command = Quote(SYLVOR_CLI);
-  for (const std::string& arg : args) command += " " + Quote(arg);
-  command += " 2>/dev/null";
+  const test::CliOutput run = test::RunCli(args);
   CliResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string& out = run.output;
+  result.status = run.status;
   size_t start = 0;
   while (start < out.size()) {
     const size_t end = out.find('\n', start);
@@ -203,11 +183,15 @@ TEST_F(ConfigCommandTest, RunAppliesTheOperationsBeforeItsScript) {
       RunCli({"run", "--home", folder.Path().string(), "--set", "UserName=Morgana", "--select",
               "spell:none.txt", "--set", "volBackground=1", script.string()});
   EXPECT_EQ(result.status, 0);
-  ASSERT_EQ(result.messages.size(), 4u);
-  EXPECT_TRUE(result.messages[0].starts_with("0\tmessage\t48\tSpell file \"none.txt\""));
-  EXPECT_EQ(result.messages[1], "0\terror\t--set volBackground=1\t380\tvolBackground");
-  EXPECT_EQ(result.messages[2], "0\tshow\t Blessed be");
-  EXPECT_EQ(result.messages[3], "0\tend");
+  std::string output;
+  for (const std::string& line : result.messages) output += line + "\n";
+  const std::vector<std::string> events =
+      test::EventsOfKinds(output, {"message", "error", "show", "end"});
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_TRUE(events[0].starts_with("0\tmessage\t48\tSpell file \"none.txt\""));
+  EXPECT_EQ(events[1], "0\terror\t--set volBackground=1\t380\tvolBackground");
+  EXPECT_EQ(events[2], "0\tshow\tBlessed be");
+  EXPECT_EQ(events[3], "7048\tend");
   EXPECT_EQ(
       RunCli({"run", "--home", folder.Path().string(), "--set", "UserAge=old", script.string()})
           .status,

@@ -109,7 +109,10 @@ void VirtualEventLoop::PumpEventsIfDue() {
 void VirtualEventLoop::WaitForEvents(int64_t deadline) {
   // Only an event from outside (a key) ends a wait without deadline; timers tick on but never
   // end it, so with nothing posted the wait is idle.
-  if (deadline == kNoDeadline && posted_.empty() && onIdle_) onIdle_();
+  if (deadline == kNoDeadline && posted_.empty() && onIdle_) {
+    onIdle_();  // it may end the wait at once
+    return;
+  }
   if (RunOne(deadline)) return;
   if (deadline != kNoDeadline) now_ = std::max(now_, deadline);
 }

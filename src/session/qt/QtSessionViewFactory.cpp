@@ -77,8 +77,8 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   SessionPlayers players = players_(sessionWidget);
 
   SessionViews views;
-  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true);
-  views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false);
+  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget);
+  views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
   views.video = std::move(players.video);
   views.background = std::move(players.background);

@@ -38,7 +38,20 @@ QtLabel::QtLabel(QLabel* label) : QtView(label) {
 void QtLabel::SetCaption(const std::string& caption) {
   label()->setText(QString::fromStdString(caption));
   label()->setAccessibleName(label()->text());
-  label()->adjustSize();
+  FitToText();
+}
+
+void QtLabel::FitToText() {
+  QLabel* l = label();
+  if (!l->wordWrap()) {
+    l->adjustSize();
+    return;
+  }
+  // One line as long as the text needs, wrapped only where it would pass the maximum width.
+  const int margins = l->contentsMargins().left() + l->contentsMargins().right() + 2 * l->margin();
+  const int natural = l->fontMetrics().horizontalAdvance(l->text()) + margins + 1;
+  const int width = std::min(natural, l->maximumWidth());
+  l->resize(width, l->heightForWidth(width));
 }
 
 void QtLabel::SetForeColor(int32_t rgb) {
@@ -59,11 +72,11 @@ void QtLabel::SetFont(const FontSpec& spec) {
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   label()->setFont(font);
-  label()->adjustSize();
+  FitToText();
 }
 
-QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText)
-    : QtView(new QWidget), window_(*widget_), label_(new QLabel(&window_)) {
+QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner)
+    : QtView(new QWidget(owner)), window_(*widget_), label_(new QLabel(&window_)) {
   if (wrapText) {
     auto* label = window_.findChild<QLabel*>();
     label->setWordWrap(true);
@@ -82,7 +95,7 @@ QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText)
   label_.SetBackColor(backColor);
 }
 
-QtLabelWindow::~QtLabelWindow() { delete &window_; }
+QtLabelWindow::~QtLabelWindow() { delete widget_.data(); }
 
 void QtLabelWindow::SetBackColor(int32_t rgb) {
   QPalette p = window_.palette();

@@ -37,6 +37,7 @@ class QtLabel : public LabelView, public QtView {
   void SetFont(const FontSpec& font) override;
 
  private:
+  void FitToText();
   QLabel* label() const { return static_cast<QLabel*>(widget_.data()); }
 };
 
@@ -44,8 +45,9 @@ class QtLabel : public LabelView, public QtView {
 // It stays visible for at least one display frame, however soon it is moved away.
 class QtLabelWindow : public LabelWindowView, public QtView {
  public:
-  // A window that wraps its text keeps it within the width of the screen.
-  QtLabelWindow(const char* name, int32_t backColor, bool wrapText);
+  // A window that wraps its text keeps it within the width of the screen. It stays above
+  // `owner` (the session window), even when that one is full screen.
+  QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner);
   ~QtLabelWindow() override;
   LabelView& Label() override { return label_; }
   void SetBackColor(int32_t rgb) override;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,7 +26,6 @@ constexpr const char* kStyle = R"(
   QWidget#frmskinned { background: #0f1430; }
   QWidget#home QLabel, QLabel#Label14 { color: #c8cde0; }
   QLabel#title { color: #e4e8f4; font-size: 20pt; font-family: serif; }
-  QLabel.legendKey { color: #e4e8f4; font-weight: bold; }
   QPushButton { background: #1d2658; color: #e4e8f4; border: 1px solid #5a6496;
                 border-radius: 4px; padding: 6px 10px; }
   QPushButton:hover { background: #2a3576; }
@@ -125,6 +125,7 @@ MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
   bottom->addWidget(link);
   bottom->addStretch();
   QPushButton* closePages = AddButton("UseMealPrayer", "", this);
+  closePages->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   closePages->setToolTip("Close the page");
   closePages->setAccessibleName("Close the page");
   closePages->setFixedSize(22, 22);
@@ -156,14 +157,15 @@ QWidget* MainWindow::MakeHome() {
   layout->addWidget(title, 0, 0, 1, 2);
   int row = 1;
   for (const auto& [key, text] : kLegend) {
-    auto* keyLabel = new QLabel(key, home);
-    keyLabel->setProperty("class", "legendKey");
-    layout->addWidget(keyLabel, row, 0);
-    layout->addWidget(new QLabel(text, home), row, 1);
-    ++row;
+    const QString line = *key != '\0' ? QString("<b>%1</b> %2").arg(key, text)
+                                       : QString("&nbsp;&nbsp;&nbsp;&nbsp;%1").arg(text);
+    auto* label = new QLabel(line, home);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    layout->addWidget(label, row++, 0);
   }
-  layout->addWidget(new PentaclePicture(home), 0, 2, row, 1);
-  layout->setColumnStretch(1, 1);
+  layout->addWidget(new PentaclePicture(home), 1, 1, row - 1, 1, Qt::AlignTop);
+  layout->setColumnStretch(0, 1);
   layout->setRowStretch(row, 1);
   return home;
 }

@@ -1,0 +1,118 @@
+// Measures a real session in Qt windows (run it under a display, e.g. xvfb-run): the CPU it uses
+// while it holds a text and while a script waits in <pause>, and how exactly its waits end
+// (a 5000 ms hold and a 16 ms fade step), as median and worst of repeated waits.
+//   sylvor_session_timing [HOLDS]     (default 100 holds of 5000 ms)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Wait.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
+#include "session/TextDisplay.h"
+#include "session/qt/QtSessionViewFactory.h"
+#include "shell/Program.h"
+
+namespace {
+
+using namespace sylvor;
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct NoMainWindow : MainWindowControl {
+  void RequestClose() override {}
+  void Restore() override {}
+  void ExitProgram() override {}
+};
+
+class ScreenOf : public sylvor::Display {
+ public:
+  int WidthPixels() const override { return QGuiApplication::primaryScreen()->size().width(); }
+  int HeightPixels() const override { return QGuiApplication::primaryScreen()->size().height(); }
+};
+
+// The errors of `count` waits of `ms`, in milliseconds, sorted.
+std::vector<double> WaitErrors(QtEventLoop& loop, int count, int ms) {
+  std::vector<double> errors;
+  const bool stop = false;
+  for (int i = 0; i < count; ++i) {
+    const auto start = Clock::now();
+    WaitMilliseconds(loop, stop, ms);
+    errors.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count() - ms);
+  }
+  std::sort(errors.begin(), errors.end());
+  return errors;
+}
+
+void Report(const char* what, const std::vector<double>& errors) {
+  std::printf("%s: median %+.2f ms, worst %+.2f ms (%zu waits)\n", what, errors[errors.size() / 2],
+              std::max(std::abs(errors.front()), std::abs(errors.back())), errors.size());
+}
+
+// CPU used by a whole session in real windows while its script shows `script`.
+void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const char* folder) {
+  QtDialogs dialogs;
+  Program program(ProgramFolder(folder), loop, dialogs);
+  RecordScreenSize(program.screen, ScreenOf());
+  Configuration& config = program.config;
+  config.LoadDefaults(3, true);
+  std::FILE* file = std::fopen((std::string(folder) + "/bench.txt").c_str(), "w");
+  std::fputs(script, file);
+  std::fclose(file);
+  config.InductionFile = std::string(folder) + "/bench.txt";
+  for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                      Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
+                      Setting::chkEnableSubliminals}) {
+    config.SetValue(off, 0);
+  }
+  config.SetValue(Setting::sliderTextSpeed, 10000);
+  program.sessionWindowState = 2;
+  program.commandLineGo = true;
+  NoMainWindow main;
+  VirtualPlatform silent;
+  QtSessionViewFactory views(nullptr, main, [&silent](QWidget*) {
+    return MakeRecordingPlayers(silent.recorder, silent.loop);
+  });
+  const double cpu = CpuSeconds();
+  const auto start = Clock::now();
+  SessionWindow(program, views).Run();
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%s: %.2f%% of one core (%.3f s CPU in %.1f s)\n", what,
+              100 * (CpuSeconds() - cpu) / wall, CpuSeconds() - cpu, wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  const int holds = argc > 1 ? std::atoi(argv[1]) : 100;
+  QtEventLoop loop;
+  char folder[] = "/tmp/sylvor-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return 1;
+  for (const char* sub : {"/spells", "/subliminals", "/audio", "/videos", "/notes"}) {
+    std::system((std::string("mkdir -p ") + folder + sub).c_str());
+  }
+  SessionCpu(loop, "CPU while a text is held (10 s)", "<chant> Blessed be\n", folder);
+  SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n", folder);
+  Report("16 ms fade step", WaitErrors(loop, 100, kFadeStepMs));
+  Report("5000 ms hold", WaitErrors(loop, holds, 5000));
+  std::system((std::string("rm -rf ") + folder).c_str());
+  return 0;
+}
