@@ -1,5 +1,6 @@
 #include "session/qt/MpvVideoWidget.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -17,6 +18,9 @@ void* GetProcAddress(void* /*context*/, const char* name) {
 
 bool MpvVideoWidget::CanDraw() {
   static const bool canDraw = [] {
+    // The offscreen platform may make contexts through the display, yet has no OpenGL widgets.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return false;
     QOpenGLContext probe;
     return probe.create();
   }();
@@ -64,9 +68,11 @@ void MpvVideoWidget::OnUpdate(void* self) {
 }
 
 void MpvVideoWidget::paintGL() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr) return;
   if (render_ == nullptr) {
-    QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
-    QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+    context->functions()->glClearColor(0, 0, 0, 1);
+    context->functions()->glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
   const qreal ratio = devicePixelRatioF();
