@@ -24,8 +24,8 @@ using namespace sylvor;
 std::filesystem::path Generate(const char* name, const std::string& arguments) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
   if (!std::filesystem::exists(path)) {
-    const std::string command = "ffmpeg -nostdin -y -loglevel error " + arguments + " '" +
-                                path.string() + "'";
+    const std::string command =
+        "ffmpeg -nostdin -y -loglevel error " + arguments + " '" + path.string() + "'";
     if (std::system(command.c_str()) != 0) return {};
   }
   return path;

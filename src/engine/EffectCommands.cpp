@@ -42,7 +42,8 @@ bool ChangeTiming(std::string_view text, size_t nameLength, int32_t& value) {
   int64_t result = v;
   if (add) result = int64_t{value} + v;
   if (subtract) result = int64_t{value} - v;
-  if (result < std::numeric_limits<int32_t>::min() || result > std::numeric_limits<int32_t>::max()) {
+  if (result < std::numeric_limits<int32_t>::min() ||
+      result > std::numeric_limits<int32_t>::max()) {
     throw ErrorInfo{err::kOverflow, "Script Processor"};
   }
   value = static_cast<int32_t>(result);
@@ -191,7 +192,9 @@ bool Beep(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool Print(Interpreter&, RunState&, std::string_view) { return true; }
+bool Print(Interpreter&, RunState&, std::string_view) {
+  return true;
+}
 
 bool ToneVol(Interpreter& in, RunState&, std::string_view) {
   return RequireBrainwaves(in, "Script Processor - ToneVol");

@@ -10,7 +10,9 @@ namespace sylvor::media {
 
 namespace {
 
-int16_t Number16(std::string_view text) { return RoundToInt16(NumberOf(text)); }
+int16_t Number16(std::string_view text) {
+  return RoundToInt16(NumberOf(text));
+}
 
 [[noreturn]] void InvalidValue(std::string_view source) {
   throw ErrorInfo{err::kInvalidValue, std::string(source)};

@@ -28,15 +28,17 @@ constexpr AudioCommands kCust{MediaPlayerId::kCustom, "Script Processor - CustFi
 MediaPlayer& PlayerOf(Interpreter& in, MediaPlayerId id) {
   SessionViews& views = in.Context().host.Views();
   switch (id) {
-    case MediaPlayerId::kBackground: return *views.background;
-    case MediaPlayerId::kCustom: return *views.custom;
-    case MediaPlayerId::kVideo: break;
+    case MediaPlayerId::kBackground:
+      return *views.background;
+    case MediaPlayerId::kCustom:
+      return *views.custom;
+    case MediaPlayerId::kVideo:
+      break;
   }
   return *views.video;
 }
 
-bool AudioFile(Interpreter& in, std::string_view text, size_t nameLength,
-               const AudioCommands& c) {
+bool AudioFile(Interpreter& in, std::string_view text, size_t nameLength, const AudioCommands& c) {
   const std::string file =
       media::FileOrAddress(in, "audio", TrimBlanks(media::After(text, nameLength)), c.fileSource);
   PlayerOf(in, c.player).SetFileName(file);
@@ -205,8 +207,8 @@ bool VidZoom(Interpreter& in, RunState&, std::string_view text) {
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
   SessionViews& views = ctx.host.Views();
-  View& player = ctx.host.VideoIsFlash() ? static_cast<View&>(*views.flash)
-                                         : static_cast<View&>(*views.video);
+  View& player =
+      ctx.host.VideoIsFlash() ? static_cast<View&>(*views.flash) : static_cast<View&>(*views.video);
   player.SetVisible(false);
   player.SetGeometry(media::ZoomedBounds(views.window->Geometry(),
                                          ctx.config.Value(Setting::SliderVideoZoom), percent));

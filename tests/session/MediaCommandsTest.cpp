@@ -69,8 +69,8 @@ TEST(MediaCommands, PopupCycleFollowsTheScriptsTiming) {
     const char* change;
     int64_t cycle;
   };
-  for (const Case& c : {Case{"<subtime> +1000", 2000}, Case{"<subtime> -500", 500},
-                        Case{"<subtime> 3000", 3000}}) {
+  for (const Case& c :
+       {Case{"<subtime> +1000", 2000}, Case{"<subtime> -500", 500}, Case{"<subtime> 3000", 3000}}) {
     test::TestSession s;
     s.UseScript(std::string(c.change) + "\r\n<pause> 20000\r\n");
     Configuration& config = s.program.config;

@@ -43,7 +43,8 @@ std::vector<std::vector<float>> ReadFloatWav(const std::filesystem::path& path) 
     if (id == "fmt ") channels = Read16(bytes, at + 10);
     if (id == "data" && channels > 0) {
       // A file whose header was never finished says nothing of its length: take what is there.
-      if (size == 0 || at + 8 + size > bytes.size()) size = static_cast<uint32_t>(bytes.size() - at - 8);
+      if (size == 0 || at + 8 + size > bytes.size())
+        size = static_cast<uint32_t>(bytes.size() - at - 8);
       std::vector<std::vector<float>> samples(channels);
       const size_t frames = size / (4 * channels);
       for (auto& channel : samples) channel.reserve(frames);

@@ -31,9 +31,12 @@ SessionViews& RecordingScriptHost::Views() {
 
 MediaPlayer& RecordingScriptHost::Player(MediaPlayerId player) {
   switch (player) {
-    case MediaPlayerId::kBackground: return *views_.background;
-    case MediaPlayerId::kCustom: return *views_.custom;
-    case MediaPlayerId::kVideo: break;
+    case MediaPlayerId::kBackground:
+      return *views_.background;
+    case MediaPlayerId::kCustom:
+      return *views_.custom;
+    case MediaPlayerId::kVideo:
+      break;
   }
   return *views_.video;
 }

@@ -11,11 +11,21 @@ namespace {
 // from the user's own mpv set-up applies. Volume is applied in floating point so that it is
 // exact, and an address that does not answer is given up after a bounded time.
 const MpvOptions kProgramOptions = {
-    {"config", "no"},         {"terminal", "no"},        {"load-scripts", "no"},
-    {"ytdl", "no"},           {"osc", "no"},             {"input-default-bindings", "no"},
-    {"input-vo-keyboard", "no"}, {"input-cursor", "no"}, {"cursor-autohide", "no"},
-    {"idle", "yes"},          {"keep-open", "no"},       {"audio-display", "no"},
-    {"audio-format", "float"}, {"network-timeout", "10"}, {"vo", "null"},
+    {"config", "no"},
+    {"terminal", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"input-cursor", "no"},
+    {"cursor-autohide", "no"},
+    {"idle", "yes"},
+    {"keep-open", "no"},
+    {"audio-display", "no"},
+    {"audio-format", "float"},
+    {"network-timeout", "10"},
+    {"vo", "null"},
 };
 
 }  // namespace
@@ -46,8 +56,8 @@ MpvHandle::~MpvHandle() {
 void MpvHandle::Wakeup(void* self) {
   auto* handle = static_cast<MpvHandle*>(self);
   if (handle->drainPosted_.exchange(true)) return;
-  QMetaObject::invokeMethod(&handle->context_, [handle] { handle->DrainEvents(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &handle->context_, [handle] { handle->DrainEvents(); }, Qt::QueuedConnection);
 }
 
 void MpvHandle::DrainEvents() {

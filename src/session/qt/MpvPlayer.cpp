@@ -1,11 +1,10 @@
 #include "session/qt/MpvPlayer.h"
 
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#include <QPalette>
-#include <QWidget>
 
 #include "session/qt/MpvVideoWidget.h"
 #include "session/qt/QtViews.h"
@@ -42,12 +41,15 @@ MpvOptions WithoutVideo(MpvOptions options) {
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)) { Observe(); }
+MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)) {
+  Observe();
+}
 
 MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options)
     : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())) {
   if (MpvVideoWidget::CanDraw()) {
-    video_ = new MpvVideoWidget(mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
+    video_ = new MpvVideoWidget(
+        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
     videoReady_ = false;
   } else {
     // Without OpenGL the picture has nowhere to go; a black area stands in for it.
@@ -78,7 +80,9 @@ void MpvPlayer::Observe() {
 
 void MpvPlayer::OnEvent(const mpv_event& event) {
   switch (event.event_id) {
-    case MPV_EVENT_START_FILE: awaitingStart_ = false; break;
+    case MPV_EVENT_START_FILE:
+      awaitingStart_ = false;
+      break;
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
       const std::string name = property->name;
@@ -97,7 +101,8 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -188,9 +193,13 @@ void MpvPlayer::SetVisible(bool visible) {
   if (video_) video_->setVisible(visible);
 }
 
-bool MpvPlayer::Visible() const { return visible_; }
+bool MpvPlayer::Visible() const {
+  return visible_;
+}
 
-Bounds MpvPlayer::Geometry() const { return bounds_; }
+Bounds MpvPlayer::Geometry() const {
+  return bounds_;
+}
 
 void MpvPlayer::SetGeometry(const Bounds& bounds) {
   bounds_ = bounds;

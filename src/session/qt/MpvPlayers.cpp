@@ -54,8 +54,7 @@ class UnsupportedFlashPlayer : public FlashPlayer {
 
 }  // namespace
 
-SessionPlayers MakeMpvPlayers(QWidget* sessionWindow, Dialogs& dialogs,
-                              const MpvOptions& options) {
+SessionPlayers MakeMpvPlayers(QWidget* sessionWindow, Dialogs& dialogs, const MpvOptions& options) {
   SessionPlayers players;
   players.video = std::make_unique<MpvPlayer>(sessionWindow, options);
   players.background = std::make_unique<MpvPlayer>(options);

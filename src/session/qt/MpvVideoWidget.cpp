@@ -64,7 +64,8 @@ void MpvVideoWidget::initializeGL() {
 void MpvVideoWidget::OnUpdate(void* self) {
   // Called on one of mpv's threads: only ask the Qt thread to repaint.
   auto* widget = static_cast<MpvVideoWidget*>(self);
-  QMetaObject::invokeMethod(widget, [widget] { widget->update(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      widget, [widget] { widget->update(); }, Qt::QueuedConnection);
 }
 
 void MpvVideoWidget::paintGL() {

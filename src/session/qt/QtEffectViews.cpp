@@ -53,10 +53,16 @@ class QtShapeBar::Widget : public QWidget {
     const qreal corner = std::min(area.width(), area.height()) / 4;
     switch (shape) {
       case 2:
-      case 3: painter.drawEllipse(area); break;
+      case 3:
+        painter.drawEllipse(area);
+        break;
       case 4:
-      case 5: painter.drawRoundedRect(area, corner, corner); break;
-      default: painter.drawRect(area); break;
+      case 5:
+        painter.drawRoundedRect(area, corner, corner);
+        break;
+      default:
+        painter.drawRect(area);
+        break;
     }
   }
 };

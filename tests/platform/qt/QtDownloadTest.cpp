@@ -62,12 +62,10 @@ TEST(QtDownload, RefusesWhatCannotOrMustNotBeFetched) {
     const char* what;
     std::string url;
   };
-  for (const Case& c : {Case{"larger than allowed", tooLarge.Url()},
-                        Case{"not found", missing.Url()},
-                        Case{"never answers", silent.Url()},
-                        Case{"not the web", missing.Url("ftp")},
-                        Case{"a local file", "file:///etc/hostname"},
-                        Case{"no address at all", "://"}}) {
+  for (const Case& c :
+       {Case{"larger than allowed", tooLarge.Url()}, Case{"not found", missing.Url()},
+        Case{"never answers", silent.Url()}, Case{"not the web", missing.Url("ftp")},
+        Case{"a local file", "file:///etc/hostname"}, Case{"no address at all", "://"}}) {
     EXPECT_FALSE(DownloadToFile(c.url, folder.Path() / "p.png", kTimeoutMs, kMaxBytes)) << c.what;
   }
 }

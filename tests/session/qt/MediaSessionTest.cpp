@@ -34,10 +34,10 @@ class MediaSession {
   MediaSession() : program(test::MakeProgramFolder(folder), loop, recording.dialogs) {
     RecordScreenSize(program.screen, FixedDisplay(1024, 768));
     Configuration& config = program.config;
-    for (Setting off : {Setting::chkEnableChar, Setting::chkEnableDeepener,
-                        Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-                        Setting::chkEnableAudio, Setting::chkEnableCustom,
-                        Setting::chkEnableSubliminals}) {
+    for (Setting off :
+         {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+          Setting::chkEnableWakener, Setting::chkEnableAudio, Setting::chkEnableCustom,
+          Setting::chkEnableSubliminals}) {
       config.SetValue(off, 0);
     }
     config.SetValue(Setting::chkTextOnly, 1);
@@ -58,8 +58,7 @@ class MediaSession {
   Program program;
   TestMainWindow mainControl;
   QtSessionViewFactory factory{nullptr, mainControl, [this](QWidget* window) {
-                                 return MakeMpvPlayers(window, recording.dialogs,
-                                                       {{"ao", "null"}});
+                                 return MakeMpvPlayers(window, recording.dialogs, {{"ao", "null"}});
                                }};
   std::unique_ptr<SessionWindow> session;
 };
@@ -91,7 +90,7 @@ TEST(MediaSession, HiddenVideoComesBackWithItsState) {
       return;
     }
     VideoSample& sample = hidden ? after : before;
-    sample = {video.FileName(), video.Rate(),      video.Volume(),    video.Balance(),
+    sample = {video.FileName(), video.Rate(),    video.Volume(),    video.Balance(),
               video.Geometry(), video.Visible(), video.PlayState(), video.Duration()};
   });
   sampler.start(20);

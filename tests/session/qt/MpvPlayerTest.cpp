@@ -41,7 +41,8 @@ class MpvPlayerTest : public ::testing::Test {
   std::vector<std::vector<float>> Render(const std::string& file,
                                          const std::function<void(MediaPlayer&)>& setup,
                                          MpvOptions options = {}) {
-    const std::string out = (folder_.Path() / ("out" + std::to_string(++renders_) + ".wav")).string();
+    const std::string out =
+        (folder_.Path() / ("out" + std::to_string(++renders_) + ".wav")).string();
     options.insert(options.end(), {{"ao", "pcm"},
                                    {"ao-pcm-file", out},
                                    {"ao-pcm-waveheader", "yes"},
@@ -76,7 +77,8 @@ TEST_F(MpvPlayerTest, VolumeIsInHundredthsOfADecibelBelowTheLoudest) {
   const auto loudest = Render(Media("tone.wav"), [](MediaPlayer& p) { p.SetVolume(0); });
   ASSERT_EQ(loudest.size(), 2u);
   for (const int32_t volume : {-600, -2000, -5000}) {
-    const auto quieter = Render(Media("tone.wav"), [volume](MediaPlayer& p) { p.SetVolume(volume); });
+    const auto quieter =
+        Render(Media("tone.wav"), [volume](MediaPlayer& p) { p.SetVolume(volume); });
     ASSERT_EQ(quieter.size(), 2u);
     EXPECT_NEAR(test::LevelDb(quieter[0]) - test::LevelDb(loudest[0]), volume / 100.0, 0.05)
         << "volume " << volume;
@@ -91,8 +93,8 @@ TEST_F(MpvPlayerTest, BalanceTakesHundredthsOfADecibelOffTheOtherChannel) {
     int32_t balance;
     double leftDb, rightDb;
   };
-  for (const Case& c : {Case{-3600, 0, -36}, Case{3600, -36, 0}, Case{-1000, 0, -10},
-                        Case{1800, -18, 0}}) {
+  for (const Case& c :
+       {Case{-3600, 0, -36}, Case{3600, -36, 0}, Case{-1000, 0, -10}, Case{1800, -18, 0}}) {
     const auto out = Render(Media("tone.wav"), [&c](MediaPlayer& p) { p.SetBalance(c.balance); });
     ASSERT_EQ(out.size(), 2u);
     EXPECT_NEAR(test::LevelDb(out[0]) - test::LevelDb(centre[0]), c.leftDb, 0.05)
@@ -120,8 +122,11 @@ TEST_F(MpvPlayerTest, PlayCountSaysHowOftenTheFilePlays) {
 
 TEST_F(MpvPlayerTest, PlayCountZeroRepeatsUntilStopped) {
   const std::string out = (folder_.Path() / "endless.wav").string();
-  MpvOptions options = {{"ao", "pcm"}, {"ao-pcm-file", out}, {"ao-pcm-waveheader", "yes"},
-                        {"audio-channels", "stereo"}, {"audio-samplerate", "48000"},
+  MpvOptions options = {{"ao", "pcm"},
+                        {"ao-pcm-file", out},
+                        {"ao-pcm-waveheader", "yes"},
+                        {"audio-channels", "stereo"},
+                        {"audio-samplerate", "48000"},
                         {"af", "lavfi=[arealtime]"}};
   {
     MpvPlayer player(options);
@@ -169,8 +174,8 @@ TEST_F(MpvPlayerTest, FilesThatCannotPlayEndAtOnceAndLeaveNothingPlaying) {
   const std::string truncated = folder_.Write("truncated.wav", whole.substr(0, 60)).string();
   for (const std::string& file :
        {(folder_.Path() / "missing.mp3").string(), (folder_.Path() / "empty.mp3").string(),
-        (folder_.Path() / "text.mp3").string(), (folder_.Path() / "folder.mp3").string(),
-        truncated, address}) {
+        (folder_.Path() / "text.mp3").string(), (folder_.Path() / "folder.mp3").string(), truncated,
+        address}) {
     MpvPlayer player({{"ao", "null"}, {"network-timeout", "1"}});
     player.SetFileName(file);
     WaitWhilePlaying(player);
@@ -189,8 +194,8 @@ TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
   for (const Video& v : {Video{"dot.mkv", "testsrc=size=1x1:rate=25:duration=0.4"},
                          Video{"huge.mkv", "testsrc=size=4000x3000:rate=5:duration=0.4"}}) {
     const std::string file = (folder_.Path() / v.name).string();
-    ASSERT_TRUE(test::GenerateMedia(file, std::string("-f lavfi -i ") + v.source +
-                                              " -c:v mjpeg -pix_fmt yuvj444p"));
+    ASSERT_TRUE(test::GenerateMedia(
+        file, std::string("-f lavfi -i ") + v.source + " -c:v mjpeg -pix_fmt yuvj444p"));
     MpvPlayer player(&window, {{"ao", "null"}});
     player.SetGeometry({0, 0, 1500, 1500});
     player.SetVisible(true);
@@ -210,10 +215,12 @@ TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
   VirtualPlatform recording;
   const std::string out = (folder_.Path() / "beep.wav").string();
   {
-    SessionPlayers players = MakeMpvPlayers(
-        &window, recording.dialogs,
-        {{"ao", "pcm"}, {"ao-pcm-file", out}, {"ao-pcm-waveheader", "yes"},
-         {"audio-channels", "mono"}, {"audio-samplerate", "48000"}});
+    SessionPlayers players = MakeMpvPlayers(&window, recording.dialogs,
+                                            {{"ao", "pcm"},
+                                             {"ao-pcm-file", out},
+                                             {"ao-pcm-waveheader", "yes"},
+                                             {"audio-channels", "mono"},
+                                             {"audio-samplerate", "48000"}});
     players.tone->PlayTone(880, 250);
     const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
     while (players.tone->Sounding() && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);
