@@ -1,5 +1,6 @@
 // The desktop program.
 #include <QApplication>
+#include <QPointer>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -10,7 +11,13 @@
 #include "platform/qt/QtEventLoop.h"
 #include "session/qt/MpvPlayers.h"
 #include "shell/Program.h"
+#include "platform/FileIo.h"
+#include "platform/qt/Printers.h"
+#include "rituals/qt/ProfileWindow.h"
+#include "rituals/qt/RitualsContext.h"
+#include "rituals/qt/RitualsPages.h"
 #include "shell/qt/MainWindow.h"
+#include "shell/qt/Theme.h"
 #ifdef SYLVOR_WITH_FLASH
 #include "session/qt/flash/WebFlashPlayer.h"
 #endif
@@ -22,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
+  sylvor::ApplyProgramTheme(app);
   // Numbers in files and media options are read with "." as decimal point (libmpv needs it).
   std::setlocale(LC_NUMERIC, "C");
 
@@ -30,11 +38,31 @@ int main(int argc, char** argv) {
   sylvor::QtDialogs dialogs;
   sylvor::Program program(sylvor::ProgramFolder::Locate(executableDir), loop, dialogs);
 
+  sylvor::SystemPrinters printers;
+  sylvor::MainWindow* mainWindow = nullptr;
+  sylvor::RitualsContext rituals{
+      program, printers,
+      [&] {
+        if (!sylvor::ReadFileBytes(program.folder.Join("manual\\index.html"))) return false;
+        mainWindow->OpenManual();
+        return true;
+      },
+      [&] { mainWindow->ShowAbout(); }};
   sylvor::MainWindow window(
       program,
       [&dialogs](QWidget* sessionWindow) { return sylvor::MakeMpvPlayers(sessionWindow, dialogs); },
-      nullptr);
+      [&rituals](const std::string& page, QWidget* parent) {
+        return sylvor::MakeRitualsPage(page, rituals, parent);
+      });
+  mainWindow = &window;
   dialogs.SetParent(&window);
+  QPointer<sylvor::ProfileWindow> profile;
+  window.openProfile = [&] {
+    if (!profile) profile = new sylvor::ProfileWindow(program);
+    profile->show();
+    profile->raise();
+    profile->activateWindow();
+  };
 
   std::vector<std::string> arguments(argv + 1, argv + argc);
   window.Startup(arguments);

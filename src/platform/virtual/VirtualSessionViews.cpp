@@ -354,7 +354,9 @@ class VirtualCustomBox : public BasicView {
  public:
   explicit VirtualCustomBox(EventRecorder& recorder) : recorder_(recorder) {}
   void SetVisible(bool visible) override {
-    if (visible != visible_) recorder_.Record({"custombox", visible ? BoundsText(bounds_) : "hidden"});
+    if (visible != visible_) {
+      recorder_.Record({"custombox", visible ? BoundsText(bounds_) : "hidden"});
+    }
     visible_ = visible;
   }
 
