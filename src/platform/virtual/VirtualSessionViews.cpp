@@ -158,12 +158,37 @@ class VirtualLoadDialog : public ProgressView {
 };
 
 // A player that plays every file for 60 seconds of virtual time.
-class VirtualMediaPlayer : public MediaPlayer, public BasicView {
+// A player's place and visibility, recorded as `media PLAYER visible|geometry VALUE`.
+class RecordedPlayerView : public BasicView {
+ public:
+  RecordedPlayerView(const char* name, EventRecorder& recorder) : name_(name), recorder_(recorder) {}
+  void SetVisible(bool visible) override {
+    if (visible != visible_) Record("visible", visible ? "1" : "0");
+    visible_ = visible;
+  }
+  void SetGeometry(const Bounds& bounds) override {
+    if (bounds != bounds_) Record("geometry", BoundsText(bounds));
+    bounds_ = bounds;
+  }
+
+ protected:
+  // Play, pause and stop have no value.
+  void Record(const char* operation, const std::string& value) {
+    recorder_.Record({"media", name_, operation, value});
+  }
+  void Record(const char* operation) { recorder_.Record({"media", name_, operation}); }
+
+ private:
+  const char* name_;
+  EventRecorder& recorder_;
+};
+
+class VirtualMediaPlayer : public MediaPlayer, public RecordedPlayerView {
  public:
   static constexpr double kDuration = 60;
 
   VirtualMediaPlayer(const char* name, EventRecorder& recorder, VirtualEventLoop& loop)
-      : name_(name), recorder_(recorder), loop_(loop) {}
+      : RecordedPlayerView(name, recorder), loop_(loop) {}
 
   void SetFileName(const std::string& name) override {
     fileName_ = name;
@@ -234,14 +259,6 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
     if (playing_ && Finished(PlayedSeconds())) return 0;
     return playing_ ? kPlaying : state_;
   }
-  void SetVisible(bool visible) override {
-    if (visible != visible_) Record("visible", visible ? "1" : "0");
-    visible_ = visible;
-  }
-  void SetGeometry(const Bounds& bounds) override {
-    if (bounds != bounds_) Record("geometry", BoundsText(bounds));
-    bounds_ = bounds;
-  }
 
  private:
   void StartPlaying() {
@@ -261,14 +278,6 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
     if (!playing_) return playedBefore_;
     return playedBefore_ + (loop_.TickCount() - playStart_) / 1000.0 * rate_;
   }
-  // Play, pause and stop have no value.
-  void Record(const char* operation, const std::string& value) {
-    recorder_.Record({"media", name_, operation, value});
-  }
-  void Record(const char* operation) { recorder_.Record({"media", name_, operation}); }
-
-  const char* name_;
-  EventRecorder& recorder_;
   VirtualEventLoop& loop_;
   std::string fileName_;
   double rate_ = 1;
@@ -281,28 +290,14 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
   double playedBefore_ = 0;
 };
 
-class VirtualFlashPlayer : public FlashPlayer, public BasicView {
+class VirtualFlashPlayer : public FlashPlayer, public RecordedPlayerView {
  public:
-  explicit VirtualFlashPlayer(EventRecorder& recorder) : recorder_(recorder) {}
+  explicit VirtualFlashPlayer(EventRecorder& recorder) : RecordedPlayerView("flash", recorder) {}
   void SetMovie(const std::string& name) override { Record("file", name); }
   void SetQuality(int32_t quality) override { Record("quality", std::to_string(quality)); }
   void SetLoop(bool loop) override { Record("loop", loop ? "1" : "0"); }
-  void Play() override { recorder_.Record({"media", "flash", "play"}); }
-  void Stop() override { recorder_.Record({"media", "flash", "stop"}); }
-  void SetVisible(bool visible) override {
-    if (visible != visible_) Record("visible", visible ? "1" : "0");
-    visible_ = visible;
-  }
-  void SetGeometry(const Bounds& bounds) override {
-    if (bounds != bounds_) Record("geometry", BoundsText(bounds));
-    bounds_ = bounds;
-  }
-
- private:
-  void Record(const char* operation, const std::string& value) {
-    recorder_.Record({"media", "flash", operation, value});
-  }
-  EventRecorder& recorder_;
+  void Play() override { Record("play"); }
+  void Stop() override { Record("stop"); }
 };
 
 // The system beep: `beep FREQUENCY MILLISECONDS`, sounding for its length of virtual time.
