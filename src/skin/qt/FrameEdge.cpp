@@ -1,0 +1,104 @@
+#include "skin/qt/FrameEdge.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "skin/qt/cNeoClass.h"
+
+namespace sylvor {
+
+namespace {
+
+Qt::Edges EdgesOf(FrameArea area) {
+  switch (area) {
+    case FrameArea::kLeft:
+      return Qt::LeftEdge;
+    case FrameArea::kRight:
+      return Qt::RightEdge;
+    case FrameArea::kTop:
+      return Qt::TopEdge;
+    case FrameArea::kBottom:
+      return Qt::BottomEdge;
+    case FrameArea::kTopLeft:
+      return Qt::TopEdge | Qt::LeftEdge;
+    case FrameArea::kTopRight:
+      return Qt::TopEdge | Qt::RightEdge;
+    case FrameArea::kBottomLeft:
+      return Qt::BottomEdge | Qt::LeftEdge;
+    case FrameArea::kBottomRight:
+      return Qt::BottomEdge | Qt::RightEdge;
+    default:
+      return {};
+  }
+}
+
+Qt::CursorShape CursorOf(FrameArea area) {
+  switch (area) {
+    case FrameArea::kLeft:
+    case FrameArea::kRight:
+      return Qt::SizeHorCursor;
+    case FrameArea::kTop:
+    case FrameArea::kBottom:
+      return Qt::SizeVerCursor;
+    case FrameArea::kTopLeft:
+    case FrameArea::kBottomRight:
+      return Qt::SizeFDiagCursor;
+    case FrameArea::kTopRight:
+    case FrameArea::kBottomLeft:
+      return Qt::SizeBDiagCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+FrameEdge::FrameEdge(cNeoClass& engine, QWidget* window) : QWidget(window), engine_(engine) {
+  setMouseTracking(true);  // the cursor follows the resize areas
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+FrameArea FrameEdge::AreaAt(QPointF pos) const {
+  return engine_.AreaAt(mapToParent(pos.toPoint()));
+}
+
+void FrameEdge::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(-pos(), engine_.FrameBuffer());
+}
+
+void FrameEdge::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton ? AreaAt(event->position()) : FrameArea::kClient;
+  QWidget* window = engine_.Window();
+  if (pressed_ != FrameArea::kClient && window && !window->isActiveWindow()) {
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+// The move or resize starts with the first movement of the held button, so that a click or a
+// double click stays a click.
+void FrameEdge::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    setCursor(CursorOf(AreaAt(event->position())));
+    return;
+  }
+  QWidget* window = engine_.Window();
+  QWindow* handle = window ? window->windowHandle() : nullptr;
+  if (handle == nullptr || pressed_ == FrameArea::kClient) return;
+  if (IsResizeArea(pressed_)) {
+    handle->startSystemResize(EdgesOf(pressed_));
+  } else if (!window->isMaximized()) {
+    handle->startSystemMove();
+  }
+  pressed_ = FrameArea::kClient;
+}
+
+void FrameEdge::mouseReleaseEvent(QMouseEvent*) { pressed_ = FrameArea::kClient; }
+
+void FrameEdge::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) engine_.ToggleMaximized();
+}
+
+}  // namespace sylvor
