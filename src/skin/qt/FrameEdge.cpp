@@ -68,34 +68,28 @@ void FrameEdge::paintEvent(QPaintEvent*) {
   painter.drawPixmap(-pos(), engine_.FrameBuffer());
 }
 
+// The window manager moves or resizes the window from the press on, as long as the button is
+// held.
 void FrameEdge::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton ? AreaAt(event->position()) : FrameArea::kClient;
   QWidget* window = engine_.Window();
-  if (pressed_ != FrameArea::kClient && window && !window->isActiveWindow()) {
+  QWindow* handle = window ? window->windowHandle() : nullptr;
+  if (event->button() != Qt::LeftButton || handle == nullptr) return;
+  const FrameArea area = AreaAt(event->position());
+  if (area == FrameArea::kClient) return;
+  if (!window->isActiveWindow()) {
     window->raise();
     window->activateWindow();
   }
-}
-
-// The move or resize starts with the first movement of the held button, so that a click or a
-// double click stays a click.
-void FrameEdge::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) {
-    setCursor(CursorOf(AreaAt(event->position())));
-    return;
-  }
-  QWidget* window = engine_.Window();
-  QWindow* handle = window ? window->windowHandle() : nullptr;
-  if (handle == nullptr || pressed_ == FrameArea::kClient) return;
-  if (IsResizeArea(pressed_)) {
-    handle->startSystemResize(EdgesOf(pressed_));
+  if (IsResizeArea(area)) {
+    handle->startSystemResize(EdgesOf(area));
   } else if (!window->isMaximized()) {
     handle->startSystemMove();
   }
-  pressed_ = FrameArea::kClient;
 }
 
-void FrameEdge::mouseReleaseEvent(QMouseEvent*) { pressed_ = FrameArea::kClient; }
+void FrameEdge::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) setCursor(CursorOf(AreaAt(event->position())));
+}
 
 void FrameEdge::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) engine_.ToggleMaximized();

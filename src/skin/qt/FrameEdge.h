@@ -21,14 +21,12 @@ class FrameEdge : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   FrameArea AreaAt(QPointF pos) const;
 
   cNeoClass& engine_;
-  FrameArea pressed_ = FrameArea::kClient;
 };
 
 }  // namespace sylvor

@@ -14,6 +14,12 @@ namespace sylvor {
 
 namespace {
 
+// The hints by which a window asks the window manager for its decorations.
+constexpr Qt::WindowFlags kDecorationHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+    Qt::WindowContextHelpButtonHint;
+
 // The buttons a window's flags call for; a window without button hints gets Qt's defaults
 // for its type (a dialog: close only).
 WindowButtons ButtonsOf(Qt::WindowFlags flags) {
@@ -48,8 +54,10 @@ void cNeoClass::Attach(QWidget* window) {
                            close_.width(), close_.height()});
   oldFlags_ = window->windowFlags();
   oldMargins_ = window->contentsMargins();
+  buttons_ = ButtonsOf(oldFlags_);
   const bool visible = window->isVisible();
-  window->setWindowFlags(oldFlags_ | Qt::FramelessWindowHint);
+  // Any decoration hint left would bring the window manager's own title bar back.
+  window->setWindowFlags((oldFlags_ & ~kDecorationHints) | Qt::FramelessWindowHint);
   window->setContentsMargins(oldMargins_ + QMargins(metrics_.left, metrics_.top, metrics_.right,
                                                     metrics_.bottom));
   for (int i = 0; i < 4; ++i) edges_.push_back(new FrameEdge(*this, window));
@@ -76,9 +84,9 @@ void cNeoClass::Window_Detach() {
 void cNeoClass::Release() {
   if (window_) window_->removeEventFilter(this);
   for (auto& edge : edges_) delete edge.data();
-  for (auto& button : buttons_) delete button.data();
+  for (auto& button : buttonWidgets_) delete button.data();
   edges_.clear();
-  buttons_.clear();
+  buttonWidgets_.clear();
   buffer_ = QPixmap();
   window_ = nullptr;
 }
@@ -94,9 +102,7 @@ FrameArea cNeoClass::AreaAt(QPoint pos) const {
                  settings_);
 }
 
-WindowButtons cNeoClass::Buttons() const {
-  return window_ ? ButtonsOf(window_->windowFlags()) : WindowButtons{};
-}
+WindowButtons cNeoClass::Buttons() const { return window_ ? buttons_ : WindowButtons{}; }
 
 const QPixmap& cNeoClass::FrameBuffer() {
   if (buffer_.isNull() && window_) {
@@ -106,7 +112,7 @@ const QPixmap& cNeoClass::FrameBuffer() {
     buffer_.fill(Qt::transparent);
     QPainter painter(&buffer_);
     int buttonsLeft = window_->width();
-    for (const auto& button : buttons_) buttonsLeft = std::min(buttonsLeft, button->x());
+    for (const auto& button : buttonWidgets_) buttonsLeft = std::min(buttonsLeft, button->x());
     PaintFrame(painter, {&caption_, &borders_, metrics_, settings_, window_->width(),
                          window_->height(), Resizable(), buttonsLeft, window_->windowIcon(),
                          window_->windowTitle(), window_->font()});
@@ -187,19 +193,19 @@ void cNeoClass::PlaceFrame() {
 void cNeoClass::PlaceButtons() {
   const std::vector<CaptionButton> shown = ShownButtons(Buttons(), window_->isMaximized());
   const auto rects = ButtonRects(metrics_, settings_, window_->width(), shown);
-  while (buttons_.size() > rects.size()) {
-    delete buttons_.back().data();
-    buttons_.pop_back();
+  while (buttonWidgets_.size() > rects.size()) {
+    delete buttonWidgets_.back().data();
+    buttonWidgets_.pop_back();
   }
-  while (buttons_.size() < rects.size()) {
-    buttons_.push_back(new CaptionButtonWidget(*this, edges_.front()));
+  while (buttonWidgets_.size() < rects.size()) {
+    buttonWidgets_.push_back(new CaptionButtonWidget(*this, edges_.front()));
   }
   const QImage* pictures[] = {&close_, &maximize_, &restore_, &minimize_};  // ORDER: CaptionButton
   for (size_t i = 0; i < rects.size(); ++i) {
     const auto& [kind, r] = rects[i];
-    buttons_[i]->SetKind(kind, *pictures[static_cast<int>(kind)]);
-    buttons_[i]->setGeometry(r.x, r.y, r.width, r.height);
-    buttons_[i]->show();
+    buttonWidgets_[i]->SetKind(kind, *pictures[static_cast<int>(kind)]);
+    buttonWidgets_[i]->setGeometry(r.x, r.y, r.width, r.height);
+    buttonWidgets_[i]->show();
   }
 }
 

@@ -21,7 +21,8 @@ class FrameEdge;
 // The window skin engine: gives one frameless window a caption bar, a frame and caption
 // buttons drawn from pictures. The frame is four child widgets around the client area (the
 // window's contents margins leave room for them); the caption buttons are real buttons.
-// Which buttons show follows the window's flags, and a window of fixed size is not resizable.
+// Which buttons show follows the window's flags when it is attached (the frameless window then
+// drops its decoration hints), and a window of fixed size is not resizable.
 class cNeoClass : public QObject {
   Q_OBJECT
 
@@ -115,7 +116,8 @@ class cNeoClass : public QObject {
   bool active_ = false;
   bool refreshing_ = false;
   std::vector<QPointer<FrameEdge>> edges_;
-  std::vector<QPointer<CaptionButtonWidget>> buttons_;
+  WindowButtons buttons_;
+  std::vector<QPointer<CaptionButtonWidget>> buttonWidgets_;
   QPixmap buffer_;
 };
 

@@ -168,15 +168,19 @@ TEST(SkinEngine, LimitsOfAResizableWindowOnly) {
 }
 
 TEST(SkinEngine, FrameAroundTheClientAreaAndDetach) {
-  SkinnedWindow w(Qt::Window, {400, 200});
-  EXPECT_TRUE(w.window->windowFlags() & Qt::FramelessWindowHint);
+  const Qt::WindowFlags flags = Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+  SkinnedWindow w(flags, {400, 200});
+  // Frameless with no decoration hint left, which would bring the window manager's title back.
+  EXPECT_EQ(w.window->windowFlags(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w.client->geometry(), QRect(6, 32, 388, 162));
   w.engine->Attach(w.window.get());  // attached again: one frame only
   EXPECT_EQ(w.client->geometry(), QRect(6, 32, 388, 162));
-  EXPECT_EQ(ButtonNames(*w.window).size(), 3u);
+  EXPECT_EQ(ButtonNames(*w.window), std::vector<std::string>{"Close"});
 
   w.engine->Window_Detach();
-  EXPECT_FALSE(w.window->windowFlags() & Qt::FramelessWindowHint);
+  QWidget unskinned;  // the flags as Qt completes them
+  unskinned.setWindowFlags(flags);
+  EXPECT_EQ(w.window->windowFlags(), unskinned.windowFlags());
   EXPECT_EQ(w.window->contentsMargins(), QMargins());
   EXPECT_TRUE(ButtonNames(*w.window).empty());
   EXPECT_EQ(w.engine->Window(), nullptr);
