@@ -5,7 +5,8 @@ namespace sylvor {
 std::vector<CaptionButton> ShownButtons(WindowButtons buttons, bool maximized) {
   std::vector<CaptionButton> shown;
   if (buttons.close) shown.push_back(CaptionButton::kClose);
-  if (buttons.maximize) shown.push_back(maximized ? CaptionButton::kRestore : CaptionButton::kMaximize);
+  if (buttons.maximize)
+    shown.push_back(maximized ? CaptionButton::kRestore : CaptionButton::kMaximize);
   if (buttons.minimize) shown.push_back(CaptionButton::kMinimize);
   return shown;
 }

@@ -10,7 +10,8 @@ FrameArea ResizeArea(int x, int y, int width, int height, const FrameMetrics& m,
                      const SkinSettings& s) {
   const bool top = y < kCornerHeight;
   const bool bottom = y >= height - kCornerHeight;
-  if (x < m.left) return top ? FrameArea::kTopLeft : bottom ? FrameArea::kBottomLeft : FrameArea::kLeft;
+  if (x < m.left)
+    return top ? FrameArea::kTopLeft : bottom ? FrameArea::kBottomLeft : FrameArea::kLeft;
   if (x >= width - m.right) {
     return top ? FrameArea::kTopRight : bottom ? FrameArea::kBottomRight : FrameArea::kRight;
   }

@@ -1,6 +1,6 @@
-#include "skin/CaptionButtons.h"
-
 #include <gtest/gtest.h>
+
+#include "skin/CaptionButtons.h"
 
 namespace sylvor {
 namespace {

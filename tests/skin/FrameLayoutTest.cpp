@@ -1,7 +1,6 @@
-#include "skin/FrameLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "skin/FrameLayout.h"
 #include "skin/SkinTestMetrics.h"
 
 namespace sylvor {
@@ -23,8 +22,8 @@ TEST(FrameLayout, RightEndOfTheCaptionFollowsTheWidthButStopsAt100) {
     int rightX;
     bool middle;
   };
-  const Case cases[] = {{350, 251, true}, {349, 250, false}, {300, 201, false},
-                        {199, 100, false}, {150, 100, false}};
+  const Case cases[] = {
+      {350, 251, true}, {349, 250, false}, {300, 201, false}, {199, 100, false}, {150, 100, false}};
   for (const Case& c : cases) {
     const auto blits = FrameBlits(test::ShippedMetrics(), SkinSettings{}, c.width, 200, false);
     const bool middle = blits[1].source.width == 1;
@@ -63,9 +62,12 @@ TEST(FrameLayout, ButtonsRunRightToLeftFromTheOffset) {
   const Case cases[] = {
       {{}, {}},
       {{B::kClose}, {{B::kClose, {560, 6, 32, 16}}}},
-      {{B::kClose, B::kMinimize}, {{B::kClose, {560, 6, 32, 16}}, {B::kMinimize, {527, 6, 32, 16}}}},
+      {{B::kClose, B::kMinimize},
+       {{B::kClose, {560, 6, 32, 16}}, {B::kMinimize, {527, 6, 32, 16}}}},
       {{B::kClose, B::kRestore, B::kMinimize},
-       {{B::kClose, {560, 6, 32, 16}}, {B::kRestore, {527, 6, 32, 16}}, {B::kMinimize, {494, 6, 32, 16}}}},
+       {{B::kClose, {560, 6, 32, 16}},
+        {B::kRestore, {527, 6, 32, 16}},
+        {B::kMinimize, {494, 6, 32, 16}}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ButtonRects(test::ShippedMetrics(), SkinSettings{}, 600, c.shown), c.rects);

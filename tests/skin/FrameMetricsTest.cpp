@@ -1,8 +1,8 @@
-#include "skin/FrameMetrics.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "skin/FrameMetrics.h"
 
 namespace sylvor {
 namespace {

@@ -1,7 +1,6 @@
-#include "skin/HitTest.h"
-
 #include <gtest/gtest.h>
 
+#include "skin/HitTest.h"
 #include "skin/SkinTestMetrics.h"
 
 namespace sylvor {
@@ -18,26 +17,41 @@ struct Case {
 
 // A 400 x 300 window.
 const Case kCases[] = {
-    {-1, 10, A::kClient, A::kClient},       {400, 10, A::kClient, A::kClient},
-    {10, -1, A::kClient, A::kClient},       {10, 300, A::kClient, A::kClient},
-    {0, 0, A::kTopLeft, A::kClient},        {5, 4, A::kTopLeft, A::kClient},
-    {5, 5, A::kLeft, A::kClient},           {0, 150, A::kLeft, A::kClient},
-    {0, 295, A::kBottomLeft, A::kClient},   {5, 294, A::kLeft, A::kClient},
-    {399, 0, A::kTopRight, A::kClient},     {394, 4, A::kTopRight, A::kClient},
-    {394, 150, A::kRight, A::kClient},      {393, 150, A::kClient, A::kClient},
-    {399, 299, A::kBottomRight, A::kClient}, {6, 0, A::kTop, A::kClient},
-    {200, 1, A::kTop, A::kClient},          {200, 2, A::kMove, A::kMove},
-    {200, 31, A::kMove, A::kMove},          {200, 32, A::kClient, A::kClient},
-    {393, 10, A::kMove, A::kMove},          {6, 10, A::kWindowMenu, A::kWindowMenu},
-    {26, 20, A::kWindowMenu, A::kWindowMenu}, {27, 20, A::kMove, A::kMove},
-    {200, 297, A::kClient, A::kClient},     {200, 298, A::kBottom, A::kClient},
-    {200, 150, A::kClient, A::kClient},     {3, 20, A::kLeft, A::kClient},
+    {-1, 10, A::kClient, A::kClient},
+    {400, 10, A::kClient, A::kClient},
+    {10, -1, A::kClient, A::kClient},
+    {10, 300, A::kClient, A::kClient},
+    {0, 0, A::kTopLeft, A::kClient},
+    {5, 4, A::kTopLeft, A::kClient},
+    {5, 5, A::kLeft, A::kClient},
+    {0, 150, A::kLeft, A::kClient},
+    {0, 295, A::kBottomLeft, A::kClient},
+    {5, 294, A::kLeft, A::kClient},
+    {399, 0, A::kTopRight, A::kClient},
+    {394, 4, A::kTopRight, A::kClient},
+    {394, 150, A::kRight, A::kClient},
+    {393, 150, A::kClient, A::kClient},
+    {399, 299, A::kBottomRight, A::kClient},
+    {6, 0, A::kTop, A::kClient},
+    {200, 1, A::kTop, A::kClient},
+    {200, 2, A::kMove, A::kMove},
+    {200, 31, A::kMove, A::kMove},
+    {200, 32, A::kClient, A::kClient},
+    {393, 10, A::kMove, A::kMove},
+    {6, 10, A::kWindowMenu, A::kWindowMenu},
+    {26, 20, A::kWindowMenu, A::kWindowMenu},
+    {27, 20, A::kMove, A::kMove},
+    {200, 297, A::kClient, A::kClient},
+    {200, 298, A::kBottom, A::kClient},
+    {200, 150, A::kClient, A::kClient},
+    {3, 20, A::kLeft, A::kClient},
 };
 
 TEST(HitTest, AreasOfAResizableAndAFixedWindow) {
   const FrameMetrics m = test::ShippedMetrics();
   for (const Case& c : kCases) {
-    EXPECT_EQ(HitTest(c.x, c.y, 400, 300, true, m, SkinSettings{}), c.resizable) << c.x << "," << c.y;
+    EXPECT_EQ(HitTest(c.x, c.y, 400, 300, true, m, SkinSettings{}), c.resizable)
+        << c.x << "," << c.y;
     EXPECT_EQ(HitTest(c.x, c.y, 400, 300, false, m, SkinSettings{}), c.fixed) << c.x << "," << c.y;
   }
 }

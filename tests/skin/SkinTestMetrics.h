@@ -5,6 +5,8 @@
 namespace sylvor::test {
 
 // The metrics of the shipped pictures' sizes.
-inline FrameMetrics ShippedMetrics() { return MeasureFrame({350, 32, 42, 96, 16}); }
+inline FrameMetrics ShippedMetrics() {
+  return MeasureFrame({350, 32, 42, 96, 16});
+}
 
 }  // namespace sylvor::test

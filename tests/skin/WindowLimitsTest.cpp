@@ -1,8 +1,7 @@
-#include "skin/WindowLimits.h"
-
 #include <gtest/gtest.h>
 
 #include "skin/SkinTestMetrics.h"
+#include "skin/WindowLimits.h"
 
 namespace sylvor {
 namespace {
@@ -15,10 +14,8 @@ TEST(WindowLimits, ButtonsCaptionAndRoomUpToTheScreen) {
     WindowLimits limits;
   };
   const Case cases[] = {
-      {0, 1920, 1080, {139, 38, 1920, 1080}},
-      {100, 1920, 1080, {239, 38, 1920, 1080}},
-      {77, 1024, 768, {216, 38, 1024, 768}},
-      {2000, 1024, 768, {1024, 38, 1024, 768}},
+      {0, 1920, 1080, {139, 38, 1920, 1080}}, {100, 1920, 1080, {239, 38, 1920, 1080}},
+      {77, 1024, 768, {216, 38, 1024, 768}},  {2000, 1024, 768, {1024, 38, 1024, 768}},
       {10, 100, 30, {100, 30, 100, 30}},
   };
   for (const Case& c : cases) {

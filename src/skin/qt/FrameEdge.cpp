@@ -1,8 +1,11 @@
 #include "skin/qt/FrameEdge.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QWindow>
+#include <utility>
 
 #include "skin/qt/cNeoClass.h"
 
@@ -68,18 +71,43 @@ void FrameEdge::paintEvent(QPaintEvent*) {
   painter.drawPixmap(-pos(), engine_.FrameBuffer());
 }
 
-// The window manager moves or resizes the window from the press on, as long as the button is
-// held.
+// A second press soon after the first and near it is a double click. Qt sees it as one too,
+// but only when the first press started nothing that took the pointer away.
 void FrameEdge::mousePressEvent(QMouseEvent* event) {
   QWidget* window = engine_.Window();
-  QWindow* handle = window ? window->windowHandle() : nullptr;
-  if (event->button() != Qt::LeftButton || handle == nullptr) return;
+  pressed_ = FrameArea::kClient;
+  if (event->button() != Qt::LeftButton || window == nullptr) return;
   const FrameArea area = AreaAt(event->position());
   if (area == FrameArea::kClient) return;
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPoint at = event->globalPosition().toPoint();
+  const bool second = lastPress_ != 0 &&
+                      event->timestamp() - lastPress_ < ulong(hints->mouseDoubleClickInterval()) &&
+                      (at - pressedAt_).manhattanLength() <= hints->mouseDoubleClickDistance();
+  lastPress_ = second ? 0 : event->timestamp();
+  pressedAt_ = at;
+  if (second) {
+    engine_.ToggleMaximized();
+    return;
+  }
+  pressed_ = area;
   if (!window->isActiveWindow()) {
     window->raise();
     window->activateWindow();
   }
+}
+
+// The window manager moves or resizes the window from the first movement of the held button on
+// (started at the press, a quick click or tap would leave it moving until the next click).
+void FrameEdge::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    setCursor(CursorOf(AreaAt(event->position())));
+    return;
+  }
+  QWidget* window = engine_.Window();
+  QWindow* handle = window ? window->windowHandle() : nullptr;
+  const FrameArea area = std::exchange(pressed_, FrameArea::kClient);
+  if (handle == nullptr || area == FrameArea::kClient) return;
   if (IsResizeArea(area)) {
     handle->startSystemResize(EdgesOf(area));
   } else if (!window->isMaximized()) {
@@ -87,12 +115,8 @@ void FrameEdge::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-void FrameEdge::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() == Qt::NoButton) setCursor(CursorOf(AreaAt(event->position())));
-}
-
-void FrameEdge::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) engine_.ToggleMaximized();
+void FrameEdge::mouseReleaseEvent(QMouseEvent*) {
+  pressed_ = FrameArea::kClient;
 }
 
 }  // namespace sylvor

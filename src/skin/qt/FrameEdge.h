@@ -21,12 +21,15 @@ class FrameEdge : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   FrameArea AreaAt(QPointF pos) const;
 
   cNeoClass& engine_;
+  FrameArea pressed_ = FrameArea::kClient;  // until the held button moves
+  ulong lastPress_ = 0;                     // time of a first press that may begin a double click
+  QPoint pressedAt_;
 };
 
 }  // namespace sylvor

@@ -8,7 +8,9 @@ namespace sylvor {
 
 namespace {
 
-QRect ToQRect(const FrameRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect ToQRect(const FrameRect& r) {
+  return QRect(r.x, r.y, r.width, r.height);
+}
 
 void DrawBlit(QPainter& painter, const QImage& picture, const FrameBlit& blit) {
   const QRect source = ToQRect(blit.source);
@@ -34,8 +36,8 @@ QFont CaptionFont(const QFont& windowFont) {
 }
 
 void PaintFrame(QPainter& painter, const FrameScene& scene) {
-  for (const FrameBlit& blit : FrameBlits(scene.metrics, scene.settings, scene.width,
-                                          scene.height, scene.resizable)) {
+  for (const FrameBlit& blit :
+       FrameBlits(scene.metrics, scene.settings, scene.width, scene.height, scene.resizable)) {
     DrawBlit(painter, blit.picture == FramePicture::kCaption ? *scene.caption : *scene.borders,
              blit);
   }

@@ -14,7 +14,8 @@ namespace sylvor {
 // The caption buttons follow the window's flags (Qt::WindowCloseButtonHint,
 // Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint; without such hints Qt's defaults
 // for the window's type), and a window of fixed size is not resizable. Call it once the
-// window's own style sheet is set.
+// window's controls and style sheet are in place, and before sizing the window to its contents:
+// the frame takes its room from the window's size.
 cNeoClass* Set_Skin(QWidget* window, int style = 2);
 
 }  // namespace sylvor

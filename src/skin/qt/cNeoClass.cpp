@@ -37,7 +37,9 @@ WindowButtons ButtonsOf(Qt::WindowFlags flags) {
 
 cNeoClass::cNeoClass(QObject* parent) : QObject(parent) {}
 
-cNeoClass::~cNeoClass() { Release(); }
+cNeoClass::~cNeoClass() {
+  Release();
+}
 
 bool cNeoClass::PicturesPresent() const {
   for (const QImage* picture : {&caption_, &borders_, &close_, &maximize_, &restore_, &minimize_}) {
@@ -50,16 +52,16 @@ void cNeoClass::Attach(QWidget* window) {
   if (window_) Window_Detach();
   if (window == nullptr || !settings_.p_SkinForm || !PicturesPresent()) return;
   window_ = window;
-  metrics_ = MeasureFrame({caption_.width(), caption_.height(), borders_.width(),
-                           close_.width(), close_.height()});
+  metrics_ = MeasureFrame(
+      {caption_.width(), caption_.height(), borders_.width(), close_.width(), close_.height()});
   oldFlags_ = window->windowFlags();
   oldMargins_ = window->contentsMargins();
   buttons_ = ButtonsOf(oldFlags_);
   const bool visible = window->isVisible();
   // Any decoration hint left would bring the window manager's own title bar back.
   window->setWindowFlags((oldFlags_ & ~kDecorationHints) | Qt::FramelessWindowHint);
-  window->setContentsMargins(oldMargins_ + QMargins(metrics_.left, metrics_.top, metrics_.right,
-                                                    metrics_.bottom));
+  window->setContentsMargins(
+      oldMargins_ + QMargins(metrics_.left, metrics_.top, metrics_.right, metrics_.bottom));
   for (int i = 0; i < 4; ++i) edges_.push_back(new FrameEdge(*this, window));
   window->installEventFilter(this);
   Refresh();
@@ -102,7 +104,9 @@ FrameArea cNeoClass::AreaAt(QPoint pos) const {
                  settings_);
 }
 
-WindowButtons cNeoClass::Buttons() const { return window_ ? buttons_ : WindowButtons{}; }
+WindowButtons cNeoClass::Buttons() const {
+  return window_ ? buttons_ : WindowButtons{};
+}
 
 const QPixmap& cNeoClass::FrameBuffer() {
   if (buffer_.isNull() && window_) {
@@ -114,8 +118,8 @@ const QPixmap& cNeoClass::FrameBuffer() {
     int buttonsLeft = window_->width();
     for (const auto& button : buttonWidgets_) buttonsLeft = std::min(buttonsLeft, button->x());
     PaintFrame(painter, {&caption_, &borders_, metrics_, settings_, window_->width(),
-                         window_->height(), Resizable(), buttonsLeft, window_->windowIcon(),
-                         window_->windowTitle(), window_->font()});
+                         window_->height(), Resizable() && !window_->isMaximized(), buttonsLeft,
+                         window_->windowIcon(), window_->windowTitle(), window_->font()});
   }
   return buffer_;
 }

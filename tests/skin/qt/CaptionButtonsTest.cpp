@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include "skin/qt/CaptionButtonWidget.h"
@@ -63,7 +65,8 @@ TEST(CaptionButtons, WindowFlagsChooseTheButtons) {
       {Qt::Dialog, {"Close"}},
       {Qt::Window | Qt::CustomizeWindowHint, {}},
       {Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint, {"Close"}},
-      {Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, {"Close", "Minimize"}},
+      {Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+       {"Close", "Minimize"}},
       {Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint, {"Close", "Maximize"}},
   };
   for (const Case& c : cases) {
@@ -78,7 +81,8 @@ TEST(CaptionButtons, WindowFlagsChooseTheButtons) {
 
 TEST(CaptionButtons, PlacedRightToLeftAndDrawnNormal) {
   SkinnedWindow w(Qt::Window, {500, 200});
-  const std::pair<const char*, int> places[] = {{"Close", 460}, {"Maximize", 427}, {"Minimize", 394}};
+  const std::pair<const char*, int> places[] = {
+      {"Close", 460}, {"Maximize", 427}, {"Minimize", 394}};
   for (const auto& [name, x] : places) {
     CaptionButtonWidget* button = Button(*w.window, name);
     ASSERT_NE(button, nullptr) << name;
@@ -96,7 +100,8 @@ TEST(CaptionButtons, HoverPressAndLeaveChangeTheLook) {
   EXPECT_EQ(close->Look(), ButtonLook::kHover);
   ExpectDrawnAs(w, close, ButtonLook::kHover);
   QTest::mouseMove(minimize, QPoint(16, 8));
-  QEvent leave(QEvent::Leave);  // what the window system sends; the offscreen test platform does not
+  QEvent leave(
+      QEvent::Leave);  // what the window system sends; the offscreen test platform does not
   QApplication::sendEvent(close, &leave);
   EXPECT_EQ(minimize->Look(), ButtonLook::kHover);
   EXPECT_EQ(close->Look(), ButtonLook::kNormal);  // the button left last is normal again
@@ -134,26 +139,53 @@ TEST(CaptionButtons, MaximizeRestoreMinimizeAndClose) {
   EXPECT_FALSE(w.window->isVisible());
 }
 
+// Presses on the frame at window point `at` and releases, at `time` milliseconds.
+void ClickFrame(QWidget& window, QPoint at, ulong time) {
+  QWidget* edge = window.childAt(at);
+  const QPointF local = edge->mapFrom(&window, at);
+  const QPointF global = window.mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+  press.setTimestamp(time);
+  QApplication::sendEvent(edge, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, {}, {});
+  release.setTimestamp(time + 40);
+  QApplication::sendEvent(edge, &release);
+}
+
 TEST(CaptionButtons, DoubleClickOnTheFrameTogglesAResizableWindow) {
+  const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
   struct Case {
     bool fixed;
+    QPoint first;
+    QPoint second;
+    int gap;
     bool maximizes;
   };
-  for (const Case c : {Case{false, true}, Case{true, false}}) {
+  const Case cases[] = {
+      {false, {200, 10}, {201, 11}, 100, true},        // on the caption
+      {false, {3, 100}, {3, 100}, 100, true},          // on the left side
+      {false, {200, 10}, {200, 10}, interval, false},  // too slow
+      {false, {200, 10}, {230, 10}, 100, false},       // too far apart
+      {true, {200, 10}, {200, 10}, 100, false},        // a window of fixed size
+  };
+  for (const Case& c : cases) {
     SkinnedWindow w(Qt::Window, {500, 200}, "Ab", c.fixed);
-    QWidget* caption = w.window->childAt(200, 10);
-    ASSERT_NE(caption, nullptr);
-    QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->mapFrom(w.window.get(), QPoint(200, 10)));
-    EXPECT_EQ(w.window->isMaximized(), c.maximizes) << c.fixed;
-    QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->mapFrom(w.window.get(), QPoint(200, 10)));
-    EXPECT_FALSE(w.window->isMaximized()) << c.fixed;
+    ClickFrame(*w.window, c.first, 1000);
+    EXPECT_FALSE(w.window->isMaximized());
+    ClickFrame(*w.window, c.second, 1000 + c.gap);
+    EXPECT_EQ(w.window->isMaximized(), c.maximizes) << c.second.x() << " " << c.gap;
+    if (!c.maximizes) continue;
+    ClickFrame(*w.window, {300, 10}, 5000);
+    ClickFrame(*w.window, {300, 10}, 5100);
+    EXPECT_FALSE(w.window->isMaximized());  // the second double click restores
   }
 }
 
 TEST(SkinEngine, LimitsOfAResizableWindowOnly) {
   SkinnedWindow resizable(Qt::Window, {500, 200}, "Sylvor: Health");
   const QSize screen = resizable.window->screen()->size();
-  const int text = QFontMetrics(CaptionFont(resizable.window->font())).horizontalAdvance("Sylvor: Health");
+  const int text =
+      QFontMetrics(CaptionFont(resizable.window->font())).horizontalAdvance("Sylvor: Health");
   // Not below the frame around the client's own smallest size (10 x 10) either.
   const QSize smallest(3 * 32 + text + 8 + 35, 32 + 10 + 6);
   EXPECT_EQ(resizable.window->minimumSize(), smallest);
@@ -171,7 +203,8 @@ TEST(SkinEngine, FrameAroundTheClientAreaAndDetach) {
   const Qt::WindowFlags flags = Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
   SkinnedWindow w(flags, {400, 200});
   // Frameless with no decoration hint left, which would bring the window manager's title back.
-  EXPECT_EQ(w.window->windowFlags(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w.window->windowFlags(),
+            Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w.client->geometry(), QRect(6, 32, 388, 162));
   w.engine->Attach(w.window.get());  // attached again: one frame only
   EXPECT_EQ(w.client->geometry(), QRect(6, 32, 388, 162));

@@ -14,7 +14,9 @@ namespace {
 using test::kClientColour;
 using test::SkinnedWindow;
 
-QRgb Opaque(QRgb rgb) { return rgb | 0xff000000; }
+QRgb Opaque(QRgb rgb) {
+  return rgb | 0xff000000;
+}
 
 QRgb Cell(int cell, int x, int y) {
   return Opaque(ShippedSkin().borders.pixel(cell * 6 + x, y));
@@ -109,8 +111,8 @@ TEST(FramePainting, CaptionTextInItsBandUntitledWindowsNamed) {
     QString title;
     QString shown;
   };
-  for (const Case& c : {Case{"Sylvor: Magick Name", "Sylvor: Magick Name"},
-                        Case{"", "DurOzero D6"}}) {
+  for (const Case& c :
+       {Case{"Sylvor: Magick Name", "Sylvor: Magick Name"}, Case{"", "DurOzero D6"}}) {
     SkinnedWindow w(Qt::Window | Qt::CustomizeWindowHint, {500, 200}, c.title);
     const QImage frame = w.Grab();
     const QFontMetrics fm(CaptionFont(w.window->font()));
@@ -136,8 +138,10 @@ TEST(FramePainting, LongCaptionStopsBeforeTheButtons) {
 
 TEST(FramePainting, DrawnForTheDevicePixelRatio) {
   const SkinPictures& skin = ShippedSkin();
-  FrameScene scene{&skin.caption, &skin.borders, MeasureFrame({350, 32, 42, 96, 16}),
-                   SkinSettings{}, 400, 200, false, 400, QIcon(), "Ab", QFont()};
+  FrameScene scene{&skin.caption,  &skin.borders, MeasureFrame({350, 32, 42, 96, 16}),
+                   SkinSettings{}, 400,           200,
+                   false,          400,           QIcon(),
+                   "Ab",           QFont()};
   QImage image(800, 400, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(2);
   image.fill(Qt::black);
