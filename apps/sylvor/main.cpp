@@ -1,5 +1,6 @@
 // The desktop program.
 #include <QApplication>
+#include <QPointer>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -11,12 +12,25 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "shell/Program.h"
+#include "platform/FileIo.h"
+#include "platform/qt/Printers.h"
+#include "rituals/qt/ProfileWindow.h"
+#include "rituals/qt/RitualsContext.h"
+#include "rituals/qt/RitualsPages.h"
 #include "shell/qt/MainWindow.h"
+#include "shell/qt/Theme.h"
+#ifdef SYLVOR_WITH_FLASH
+#include "session/qt/flash/WebFlashPlayer.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef SYLVOR_WITH_FLASH
+  sylvor::PrepareFlashPlayer();
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
+  sylvor::ApplyProgramTheme(app);
   // Numbers in files and media options are read with "." as decimal point.
   std::setlocale(LC_NUMERIC, "C");
 
@@ -26,13 +40,33 @@ int main(int argc, char** argv) {
   sylvor::Program program(sylvor::ProgramFolder::Locate(executableDir), loop, dialogs);
 
   sylvor::VirtualPlatform silentMedia;
+  sylvor::SystemPrinters printers;
+  sylvor::MainWindow* mainWindow = nullptr;
+  sylvor::RitualsContext rituals{
+      program, printers,
+      [&] {
+        if (!sylvor::ReadFileBytes(program.folder.Join("manual\\index.html"))) return false;
+        mainWindow->OpenManual();
+        return true;
+      },
+      [&] { mainWindow->ShowAbout(); }};
   sylvor::MainWindow window(
       program,
       [&silentMedia](QWidget*) {
         return sylvor::MakeRecordingPlayers(silentMedia.recorder, silentMedia.loop);
       },
-      nullptr);
+      [&rituals](const std::string& page, QWidget* parent) {
+        return sylvor::MakeRitualsPage(page, rituals, parent);
+      });
+  mainWindow = &window;
   dialogs.SetParent(&window);
+  QPointer<sylvor::ProfileWindow> profile;
+  window.openProfile = [&] {
+    if (!profile) profile = new sylvor::ProfileWindow(program);
+    profile->show();
+    profile->raise();
+    profile->activateWindow();
+  };
 
   std::vector<std::string> arguments(argv + 1, argv + argc);
   window.Startup(arguments);

@@ -11,7 +11,7 @@ namespace {
 // The user keeps and changes these: the shipped files are copied.
 constexpr const char* kWritableFolders[] = {"spells", "subliminals", "notes"};
 // Large and read-only: the user's folder links to the installed copy.
-constexpr const char* kSharedFolders[] = {"audio", "videos", "sounds", "images", "manual"};
+constexpr const char* kSharedFolders[] = {"audio", "videos", "sounds", "images", "manual", "flash"};
 
 }  // namespace
 

@@ -65,8 +65,10 @@ void QtEventLoop::PumpEventsIfDue() {
 void QtEventLoop::WaitForEvents(int64_t deadline) {
   const int64_t remaining = deadline - TickCount();
   if (remaining <= 0) return;
-  // Precise timers may fire a little late; the caller re-arms for what remains.
-  wake_.start(static_cast<int>(std::min<int64_t>(remaining, INT32_MAX)));
+  // Precise timers fire up to about 0.1% late: wake a little early on long waits, and the
+  // caller waits again for what remains.
+  const int64_t early = remaining > 100 ? remaining / 500 + 1 : 0;
+  wake_.start(static_cast<int>(std::min<int64_t>(remaining - early, INT32_MAX)));
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wake_.stop();
   lastPump_ = TickCount();

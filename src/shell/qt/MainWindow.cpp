@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kHomePage = "https://sylvor.example.org";
 constexpr const char* kStyle = R"(
-  QWidget#frmskinned { background: #0f1430; }
-  QWidget#home QLabel, QLabel#Label14 { color: #c8cde0; }
   QLabel#title { color: #e4e8f4; font-size: 20pt; font-family: serif; }
   QPushButton { background: #1d2658; color: #e4e8f4; border: 1px solid #5a6496;
                 border-radius: 4px; padding: 6px 10px; }

@@ -1,0 +1,46 @@
+# Flash animations as session video: a web player (installed from npm with a pinned version
+# and lock file) in a web engine view. Without the web engine the program reports that Flash
+# animations are not supported in this build.
+# (The option and the web engine package are found before the libraries are defined.)
+if(NOT SYLVOR_WITH_FLASH)
+  return()
+endif()
+
+find_program(NPM npm REQUIRED)
+file(GLOB SYLVOR_FLASH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/session/qt/flash/*.cpp)
+target_sources(sylvor_qt PRIVATE ${SYLVOR_FLASH_SOURCES})
+target_link_libraries(sylvor_qt PUBLIC Qt6::WebEngineWidgets)
+target_compile_definitions(sylvor_qt PUBLIC SYLVOR_WITH_FLASH)
+
+set(SYLVOR_FLASH_SOURCE ${CMAKE_SOURCE_DIR}/data/flash)
+set(SYLVOR_FLASH_NPM ${CMAKE_BINARY_DIR}/flash-player)
+set(SYLVOR_FLASH_DIR ${SYLVOR_PROGRAM_DIR}/flash)
+add_custom_command(
+  OUTPUT ${SYLVOR_FLASH_DIR}/ruffle/ruffle.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SYLVOR_FLASH_NPM}
+  COMMAND ${CMAKE_COMMAND} -E copy ${SYLVOR_FLASH_SOURCE}/package.json
+          ${SYLVOR_FLASH_SOURCE}/package-lock.json ${SYLVOR_FLASH_NPM}
+  COMMAND ${NPM} ci --prefix ${SYLVOR_FLASH_NPM} --ignore-scripts --no-audit --no-fund --silent
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SYLVOR_FLASH_DIR}/ruffle
+  COMMAND ${CMAKE_COMMAND} -E copy_directory
+          ${SYLVOR_FLASH_NPM}/node_modules/@ruffle-rs/ruffle ${SYLVOR_FLASH_DIR}/ruffle
+  DEPENDS ${SYLVOR_FLASH_SOURCE}/package.json ${SYLVOR_FLASH_SOURCE}/package-lock.json
+  COMMENT "Installing the Flash animation player from its lock file")
+add_custom_command(
+  OUTPUT ${SYLVOR_FLASH_DIR}/player.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${SYLVOR_FLASH_SOURCE}/player.html ${SYLVOR_FLASH_DIR}/player.html
+  DEPENDS ${SYLVOR_FLASH_SOURCE}/player.html)
+add_custom_target(flash_player ALL
+  DEPENDS ${SYLVOR_FLASH_DIR}/ruffle/ruffle.js ${SYLVOR_FLASH_DIR}/player.html)
+
+install(DIRECTORY ${SYLVOR_FLASH_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvor
+        PATTERN "*.map" EXCLUDE PATTERN "package.json" EXCLUDE)
+
+if(SYLVOR_BUILD_TESTS)
+  add_executable(flash_tests ${CMAKE_SOURCE_DIR}/tests/flash/FlashPlayerTest.cpp)
+  target_link_libraries(flash_tests PRIVATE test_support sylvor_qt)
+  target_compile_definitions(flash_tests PRIVATE SYLVOR_FLASH_DIR="${SYLVOR_FLASH_DIR}")
+  add_dependencies(flash_tests flash_player)
+  add_test(NAME flash.web_player COMMAND flash_tests)
+  set_tests_properties(flash.web_player PROPERTIES TIMEOUT 300)
+endif()

@@ -1,0 +1,210 @@
+#include "rituals/RitualStore.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "engine/Sections.h"
+#include "platform/FileIo.h"
+#include "platform/TextCodec.h"
+#include "rituals/RitualName.h"
+#include "settings/IniDocument.h"
+
+namespace sylvor {
+
+namespace {
+
+constexpr size_t kIndexReadLimit = 254;
+// No one keeps more rituals than this; a larger count comes from a damaged index.
+constexpr int64_t kMaxRitualCount = 9999;
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kWriteFailure = " (the disk may be full or the folder read-only).";
+
+// The index as a document; empty when it is missing or unreadable.
+IniDocument ReadIndex(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = ReadFileBytes(file);
+  return IniDocument::Parse(bytes ? DecodeText(std::move(*bytes)) : std::string());
+}
+
+std::string IndexValue(const IniDocument& index, std::string_view section, std::string_view key) {
+  std::string value = index.Get(section, key).value_or("");
+  value = value.substr(0, value.find('\0'));
+  return std::string(Utf8Prefix(value, kIndexReadLimit));
+}
+
+std::string ListKey(int64_t index) {
+  return "list" + std::to_string(index);
+}
+
+// The count as a whole number; 0 when it is not one.
+int64_t ParseCount(std::string_view text) {
+  int64_t count = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (ec == std::errc::result_out_of_range) return kMaxRitualCount + 1;
+  if (ec != std::errc() || end != text.data() + text.size() || count < 0) return 0;
+  return count;
+}
+
+// Reads a file that may be missing: no value when it is, false when it exists but fails.
+bool ReadOptionalFile(const std::filesystem::path& file, std::optional<std::string>& text) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return !ec;
+  std::optional<std::string> bytes = ReadFileBytes(file);
+  if (!bytes) return false;
+  text = DecodeText(std::move(*bytes));
+  return true;
+}
+
+}  // namespace
+
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += kCrLf;
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string WithoutFinalLineBreak(std::string text) {
+  if (text.ends_with(kCrLf)) {
+    text.resize(text.size() - 2);
+  } else if (text.ends_with('\n') || text.ends_with('\r')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::filesystem::path RitualStore::IndexPath() const {
+  return folder_.Join("notes\\Settings.ini");
+}
+
+std::filesystem::path RitualStore::NotesFile(std::string_view name,
+                                             std::string_view extension) const {
+  return folder_.Root() / "notes" / (std::string(name) + std::string(extension));
+}
+
+std::filesystem::path RitualStore::ScriptFile(std::string_view name) const {
+  return folder_.Root() / "spells" / (std::string(name) + ".txt");
+}
+
+std::string RitualStore::ReadIndexValue(std::string_view section, std::string_view key,
+                                        const std::filesystem::path& file) {
+  return IndexValue(ReadIndex(file), section, key);
+}
+
+bool RitualStore::WriteIndexValue(std::string_view section, std::string_view key,
+                                  std::string_view value, const std::filesystem::path& file) {
+  std::error_code ec;
+  std::string text;
+  if (std::filesystem::exists(file, ec)) {
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) return false;
+    text = DecodeText(std::move(*bytes));
+  }
+  IniDocument index = IniDocument::Parse(text);
+  index.Set(section, key, value);
+  return WriteFileAtomically(file, index.Serialize());
+}
+
+bool RitualStore::CreateIndexIfMissing() {
+  std::error_code ec;
+  if (std::filesystem::exists(IndexPath(), ec)) return true;
+  return WriteFileAtomically(IndexPath(), "[data]\r\nSpells = 0\r\n[List]\r\n");
+}
+
+int64_t RitualStore::ReadRitualCount() {
+  const IniDocument index = ReadIndex(IndexPath());
+  ritualCount_ = ParseCount(IndexValue(index, "DATA", "Spells"));
+  if (ritualCount_ > kMaxRitualCount) {
+    int64_t listed = 0;
+    while (listed < kMaxRitualCount && index.Get("LIST", ListKey(listed))) ++listed;
+    ritualCount_ = listed;
+  }
+  return ritualCount_;
+}
+
+std::vector<std::string> RitualStore::ReadRitualNames() const {
+  const IniDocument index = ReadIndex(IndexPath());
+  std::vector<std::string> names;
+  for (int64_t i = 0; i < ritualCount_; ++i) names.push_back(IndexValue(index, "LIST", ListKey(i)));
+  return names;
+}
+
+StoreStatus RitualStore::AddRitual(std::string_view name, const std::vector<std::string>& rows,
+                                   std::string_view inventory, std::string_view notes) {
+  StoreStatus status = SaveRitualFiles(name, rows, inventory, notes);
+  if (!status.Ok()) return status;
+  const int64_t count = ritualCount_ + 1;
+  // The count goes last: until it is written the new key lies beyond the list and is ignored.
+  if (!WriteIndexValue("LIST", ListKey(count - 1), name, IndexPath()) ||
+      !WriteIndexValue("DATA", "Spells", std::to_string(count), IndexPath())) {
+    return {"The files of the ritual \"" + std::string(name) +
+            "\" were saved, but it could not be added to the list of rituals" +
+            std::string(kWriteFailure)};
+  }
+  ritualCount_ = count;
+  return {};
+}
+
+StoreStatus RitualStore::SaveRitualFiles(std::string_view name,
+                                         const std::vector<std::string>& rows,
+                                         std::string_view inventory, std::string_view notes) {
+  if (std::string problem = RitualNameProblem(name); !problem.empty()) {
+    return {problem + " Nothing was saved."};
+  }
+  std::string script;
+  for (const std::string& row : rows) (script += row) += kCrLf;
+  FileBatch batch;
+  const bool staged = batch.Stage(ScriptFile(name), script) &&
+                      batch.Stage(NotesFile(name, ".rec"), WithCrLf(inventory) + "\r\n") &&
+                      batch.Stage(NotesFile(name, ".not"), WithCrLf(notes) + "\r\n");
+  if (!staged || !batch.Commit()) {
+    return {"The ritual \"" + std::string(name) + "\" could not be saved" +
+            std::string(kWriteFailure)};
+  }
+  return {};
+}
+
+StoreStatus RitualStore::RemoveRitualEntry(std::vector<std::string> names, std::string_view name) {
+  for (auto it = names.begin(); it != names.end(); ++it) {
+    if (*it == name) {
+      names.erase(it);
+      break;
+    }
+  }
+  std::string index = "[Data]\r\nSpells = " + std::to_string(names.size()) + "\r\n[LIST]\r\n";
+  for (size_t i = 0; i < names.size(); ++i) {
+    ((index += ListKey(static_cast<int64_t>(i))) += "=") += names[i];
+    index += kCrLf;
+  }
+  if (!WriteFileAtomically(IndexPath(), index)) {
+    return {"The list of rituals could not be written" + std::string(kWriteFailure) +
+            " Nothing was removed."};
+  }
+  ritualCount_ = static_cast<int64_t>(names.size());
+  return {};
+}
+
+std::optional<RitualFiles> RitualStore::ReadRitual(std::string_view name) const {
+  if (!RitualNameProblem(name).empty()) return std::nullopt;
+  RitualFiles ritual;
+  std::optional<std::string> script;
+  if (!ReadOptionalFile(NotesFile(name, ".not"), ritual.notes) ||
+      !ReadOptionalFile(NotesFile(name, ".rec"), ritual.inventory) ||
+      !ReadOptionalFile(ScriptFile(name), script)) {
+    return std::nullopt;
+  }
+  if (ritual.notes) ritual.notes = WithoutFinalLineBreak(std::move(*ritual.notes));
+  if (ritual.inventory) ritual.inventory = WithoutFinalLineBreak(std::move(*ritual.inventory));
+  if (script) {
+    for (std::string_view row : SplitLines(*script)) ritual.rows.emplace_back(row);
+  }
+  return ritual;
+}
+
+}  // namespace sylvor

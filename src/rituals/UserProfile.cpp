@@ -1,0 +1,34 @@
+#include "rituals/UserProfile.h"
+
+namespace sylvor {
+
+namespace {
+constexpr int16_t kFile = SettingsStore::kSettingsFile;
+std::string GenderText(bool male) {
+  return male ? "Male" : "Female";
+}
+}  // namespace
+
+UserProfile ReadUserProfile(SettingsStore& store) {
+  UserProfile profile;
+  profile.name = store.ReadSetting(kFile, "settings", "name", "User");
+  profile.trigger = store.ReadSetting(kFile, "settings", "trigger", "Sleep");
+  profile.male = store.ReadSetting(kFile, "settings", "gender", "Male") == "Male";
+  return profile;
+}
+
+void ApplyUserProfile(const UserProfile& profile, UserValues& user) {
+  user.name = profile.name;
+  user.trigger = profile.trigger;
+  user.gender = GenderText(profile.male);
+}
+
+bool SaveUserProfile(const UserProfile& profile, SettingsStore& store, UserValues& user) {
+  const bool saved = store.WriteSetting(kFile, "settings", "name", profile.name) &&
+                     store.WriteSetting(kFile, "settings", "trigger", profile.trigger) &&
+                     store.WriteSetting(kFile, "settings", "gender", GenderText(profile.male));
+  if (saved) ApplyUserProfile(profile, user);
+  return saved;
+}
+
+}  // namespace sylvor

@@ -1,0 +1,189 @@
+#include "rituals/qt/RitualEditor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "rituals/PhraseButtons.h"
+#include "rituals/qt/StoreText.h"
+#include "skin/qt/SetSkin.h"
+
+namespace sylvor {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// In a dialog Enter would also press the default button; here it belongs to the phrase field.
+QPushButton* MakeButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(buddy);
+  buddy->setAccessibleName(caption.trimmed());
+  return label;
+}
+
+}  // namespace
+
+RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
+                           RitualsContext& context, QWidget* parent)
+    : QDialog(parent), context_(context), save_(std::move(save)) {
+  const bool create = kind == Kind::kCreate;
+  setObjectName(create ? QStringLiteral("Newr") : QStringLiteral("Editr"));
+  setWindowTitle(create ? QStringLiteral("Sylvor: Create New Ritual")
+                        : QStringLiteral("Sylvor: Edit Ritual"));
+  setModal(true);
+
+  name_ = new QLineEdit(Text(start.name), this);
+  name_->setObjectName(QStringLiteral("name"));
+  QFont bold = name_->font();
+  bold.setBold(true);
+  name_->setFont(bold);
+  name_->setReadOnly(!create);
+  phrase_ = new QLineEdit(this);
+  phrase_->setObjectName(QStringLiteral("phrase"));
+  rows_ = new QListWidget(this);
+  rows_->setObjectName(QStringLiteral("rows"));
+  for (const std::string& row : start.rows) rows_->addItem(Text(row));
+  notes_ = new QPlainTextEdit(FromStoreText(start.notes), this);
+  notes_->setObjectName(QStringLiteral("notes"));
+  notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  inventory_ = new QPlainTextEdit(FromStoreText(start.inventory), this);
+  inventory_->setObjectName(QStringLiteral("inventory"));
+  inventory_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  QPushButton* addRow = MakeButton(QStringLiteral("Add Row"), this);
+  QPushButton* deleteRow = MakeButton(QStringLiteral("Delete Row"), this);
+  QPushButton* saveButton =
+      MakeButton(create ? QStringLiteral("Save Ritual") : QStringLiteral("Save"), this);
+  saveButton->setObjectName(QStringLiteral("save"));
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Name of Ritual") : QStringLiteral("Ritual name"), name_,
+                this),
+      0, 0);
+  fields->addWidget(name_, 0, 1, 1, 3);
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Phrase of Ritual") : QStringLiteral("Ritual Phrase"),
+                phrase_, this),
+      1, 0);
+  fields->addWidget(phrase_, 1, 1);
+  fields->addWidget(addRow, 1, 2);
+  fields->addWidget(deleteRow, 1, 3);
+  if (create) {
+    fields->addWidget(MakeLabel(QStringLiteral("Text of Ritual"), rows_, this), 2, 0);
+  } else {
+    rows_->setAccessibleName(QStringLiteral("Text of Ritual"));
+  }
+  fields->addWidget(rows_, 3, 0, 1, 4);
+  fields->addWidget(MakeLabel(QStringLiteral("Ritual Notes:"), notes_, this), 4, 0);
+  fields->addWidget(notes_, 5, 0, 1, 4);
+  fields->addWidget(
+      MakeLabel(create ? QStringLiteral("Ritual Inventory: ") : QStringLiteral("Ritual Inventory:"),
+                inventory_, this),
+      6, 0);
+  fields->addWidget(inventory_, 7, 0, 1, 4);
+  fields->addWidget(saveButton, 8, 3);
+
+  auto* phrases = new QVBoxLayout;
+  for (const PhraseButton& phrase : kPhraseButtons) {
+    QPushButton* button = MakeButton(Text(phrase.caption), this);
+    const QString row = Text(phrase.row);
+    connect(button, &QPushButton::clicked, this, [this, row] {
+      AddRow(row);
+      phrase_->clear();
+    });
+    phrases->addWidget(button);
+  }
+  phrases->addStretch(1);
+
+  auto* menus = new QMenuBar(this);
+  QMenu* ritual = menus->addMenu(QStringLiteral("Ritual"));
+  ritual->addAction(QStringLiteral("Save"), this, &RitualEditor::Save);
+  ritual->addSeparator();
+  ritual->addAction(QStringLiteral("Exit"), this, &RitualEditor::reject);
+  QMenu* help = menus->addMenu(QStringLiteral("Help"));
+  help->addAction(QStringLiteral("Manual"), this, &RitualEditor::OpenManual);
+  help->addAction(QStringLiteral("About"), this, [this] { context_.showAbout(); });
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setMenuBar(menus);
+  layout->addLayout(fields, 1);
+  layout->addLayout(phrases);
+
+  connect(phrase_, &QLineEdit::returnPressed, this, &RitualEditor::EnterPhrase);
+  connect(addRow, &QPushButton::clicked, this, &RitualEditor::AddChantRow);
+  connect(deleteRow, &QPushButton::clicked, this, &RitualEditor::DeleteRow);
+  connect(saveButton, &QPushButton::clicked, this, &RitualEditor::Save);
+  connect(rows_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
+  connect(rows_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
+  Set_Skin(this);
+}
+
+RitualDraft RitualEditor::Draft() const {
+  RitualDraft draft{name_->text().toStdString(),
+                    {},
+                    ToStoreText(inventory_->toPlainText()),
+                    ToStoreText(notes_->toPlainText())};
+  for (int i = 0; i < rows_->count(); ++i)
+    draft.rows.push_back(rows_->item(i)->text().toStdString());
+  return draft;
+}
+
+void RitualEditor::AddRow(const QString& row) {
+  rows_->addItem(row);
+}
+
+void RitualEditor::AddChantRow() {
+  if (!phrase_->text().isEmpty()) AddRow(QStringLiteral("<chant>") + phrase_->text());
+  phrase_->clear();
+}
+
+void RitualEditor::EnterPhrase() {
+  if (phrase_->text().isEmpty()) return;
+  AddRow(phrase_->text());
+  phrase_->clear();
+}
+
+void RitualEditor::DeleteRow() {
+  const QList<QListWidgetItem*> selected = rows_->selectedItems();
+  if (phrase_->text().isEmpty() || selected.isEmpty()) {
+    context_.program.dialogs.ShowMessage("Select row to delete ! ", box::kOkOnly, "Sylvor");
+    return;
+  }
+  delete selected.front();
+  rows_->clearSelection();
+  rows_->setCurrentItem(nullptr);
+}
+
+void RitualEditor::Save() {
+  const StoreStatus status = save_(Draft());
+  if (!status.Ok()) {
+    context_.program.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
+    return;
+  }
+  saved_ = true;
+  accept();
+}
+
+void RitualEditor::OpenManual() {
+  if (context_.openManual()) return;
+  context_.program.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
+                                        "An error occurred while loading Windows HTML Help.",
+                                        box::kExclamation);
+}
+
+}  // namespace sylvor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rituals/RitualStore.h"
+#include "rituals/qt/RitualsContext.h"
+
+namespace sylvor {
+
+// A ritual as the editor holds it; texts use CR LF line breaks like the store's files.
+struct RitualDraft {
+  std::string name;
+  std::vector<std::string> rows;
+  std::string inventory;
+  std::string notes;
+};
+
+// The create window `Newr` (an empty ritual, the name editable) or the edit window `Editr` (a
+// stored ritual, the name locked). Rows are added from the phrase buttons, "Add Row" and Enter.
+// "Save" hands the draft to `save`: when that fails the message is shown and the window stays
+// open with everything typed; when it succeeds the window closes with Saved() true.
+class RitualEditor : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum class Kind { kCreate, kEdit };
+  using SaveAction = std::function<StoreStatus(const RitualDraft&)>;
+
+  RitualEditor(Kind kind, const RitualDraft& start, SaveAction save, RitualsContext& context,
+               QWidget* parent = nullptr);
+
+  RitualDraft Draft() const;
+  bool Saved() const { return saved_; }
+
+ private:
+  void AddRow(const QString& row);
+  void AddChantRow();
+  void EnterPhrase();
+  void DeleteRow();
+  void Save();
+  void OpenManual();
+
+  RitualsContext& context_;
+  SaveAction save_;
+  bool saved_ = false;
+  QLineEdit* name_;
+  QLineEdit* phrase_;
+  QListWidget* rows_;
+  QPlainTextEdit* notes_;
+  QPlainTextEdit* inventory_;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,88 @@
+#include "rituals/qt/RitualPage.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+
+#include "rituals/LoadRitualSession.h"
+#include "rituals/qt/Printing.h"
+#include "skin/qt/SetSkin.h"
+
+namespace sylvor {
+
+namespace {
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+}  // namespace
+
+RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      spec_(spec),
+      context_(context) {
+  setObjectName(Text(spec.page));
+  setWindowTitle(Text(spec.caption));
+  setAccessibleName(Text(spec.caption));
+
+  auto* layout = new QGridLayout(this);
+  if (!spec.note.empty()) {
+    auto* note = new QLabel(Text(spec.note), this);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    layout->addWidget(note, 0, 0);
+  }
+  QStringList items;
+  for (const std::string& item : spec.inventory) items << Text(item);
+  auto* inventory = new QLabel(items.join(QLatin1Char('\n')), this);
+  inventory->setObjectName(QStringLiteral("inventory"));
+  inventory->setAccessibleName(QStringLiteral("Inventory"));
+  inventory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  inventory->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  layout->addWidget(inventory, 1, 0);
+
+  auto* print = new QPushButton(this);
+  print->setObjectName(QStringLiteral("UsePrint"));
+  print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
+                                  style()->standardIcon(QStyle::SP_FileIcon)));
+  print->setToolTip(QStringLiteral("Print"));
+  print->setAccessibleName(QStringLiteral("Print"));
+  layout->addWidget(print, 0, 1, Qt::AlignRight | Qt::AlignTop);
+
+  auto* start = new QPushButton(Text(spec.startCaption), this);
+  start->setObjectName(QStringLiteral("start"));
+  start->setMinimumWidth(140);
+  layout->addWidget(start, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(1, 1);
+
+  connect(start, &QPushButton::clicked, this, &RitualPage::Start);
+  connect(print, &QPushButton::clicked, this, &RitualPage::Print);
+  Set_Skin(this);
+  resize(420, 260);
+}
+
+void RitualPage::showEvent(QShowEvent* event) {
+  // Centred on the screen the first time; afterwards it comes back where it was left.
+  if (const QScreen* screen = this->screen(); screen && !placed_) {
+    move(screen->availableGeometry().center() - rect().center());
+    placed_ = true;
+  }
+  QWidget::showEvent(event);
+}
+
+void RitualPage::Start() {
+  LoadRitualSession(context_.program.config, spec_.script, spec_.video, spec_.subliminals);
+  hide();
+}
+
+void RitualPage::Print() {
+  PrintOrOfferPdf(context_.printers.DefaultPrinter(), context_.printers, context_.program.dialogs,
+                  this, [this](QPrinter& printer) { return PrintWidgetImage(*this, printer); });
+}
+
+}  // namespace sylvor

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include "rituals/Catalogue.h"
+#include "rituals/qt/RitualsContext.h"
+
+namespace sylvor {
+
+// The small window of one ceremony, prayer or category ritual: its note, its inventory, a print
+// button and the start button that loads it for "Start Ritual". It holds no state of its own.
+class RitualPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWidget* parent = nullptr);
+
+  const RitualPageSpec& Spec() const { return spec_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Start();
+  void Print();
+
+  const RitualPageSpec& spec_;
+  RitualsContext& context_;
+  bool placed_ = false;
+};
+
+}  // namespace sylvor

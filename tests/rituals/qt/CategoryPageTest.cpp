@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "rituals/qt/CategoryPage.h"
+#include "rituals/qt/RitualsFixture.h"
+#include "rituals/qt/RitualsPages.h"
+
+namespace sylvor {
+namespace {
+
+class CategoryPageTest : public test::RitualsFixture {};
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool HasLabel(QWidget& page, std::string_view text) {
+  for (const QLabel* label : page.findChildren<QLabel*>()) {
+    if (label->text() == Text(text)) return true;
+  }
+  return false;
+}
+
+TEST_F(CategoryPageTest, EveryButtonOpensItsRitualPageBesideItsDescription) {
+  for (CategoryPageId id : kCategoryPageIds) {
+    const CategoryPageSpec& spec = CategorySpec(id);
+    CategoryPage page(id, context);
+    EXPECT_EQ(page.windowTitle(), Text(spec.caption));
+    std::vector<CatalogueButton> buttons(spec.prayers.begin(), spec.prayers.end());
+    for (const auto& row : spec.rows) buttons.insert(buttons.end(), row.begin(), row.end());
+    EXPECT_EQ(page.findChildren<QPushButton*>().size(), static_cast<qsizetype>(buttons.size()));
+    for (const CatalogueButton& button : buttons) {
+      if (!button.description.empty()) {
+        EXPECT_TRUE(HasLabel(page, button.description)) << button.caption;
+      }
+      QPushButton* widget = Button(page, Text(button.caption));
+      ASSERT_NE(widget, nullptr);
+      widget->click();
+      const RitualPage* opened = page.findChild<RitualPage*>(Text(button.page));
+      ASSERT_NE(opened, nullptr) << button.caption;
+      EXPECT_TRUE(opened->isVisible());
+      EXPECT_EQ(opened->windowTitle(), Text(FindRitualPage(button.page)->caption));
+    }
+    for (const SharedDescription& shared : spec.shared) EXPECT_TRUE(HasLabel(page, shared.text));
+    EXPECT_EQ(page.findChild<QGroupBox*>() != nullptr, !spec.prayers.empty());
+  }
+}
+
+TEST_F(CategoryPageTest, TheMainWindowsPagesAreMadeByName) {
+  QWidget parent;
+  for (const char* name :
+       {"frmceremony", "frmhealth", "frmsesslove", "frmprosperity", "frmperson", "Form1"}) {
+    QWidget* page = MakeRitualsPage(name, context, &parent);
+    ASSERT_NE(page, nullptr) << name;
+    EXPECT_EQ(page->objectName(), name);
+    EXPECT_EQ(page->parent(), &parent);
+    EXPECT_FALSE(page->isWindow());
+  }
+  EXPECT_EQ(MakeRitualsPage("cersleep", context, &parent), nullptr);
+}
+
+TEST_F(CategoryPageTest, BeforeSleepLoadsItsRitualAndHides) {
+  CategoryPage catalogue(CategoryPageId::kCeremonies, context);
+  Button(catalogue, "Before sleep")->click();
+  RitualPage* page = catalogue.findChild<RitualPage*>("cersleep");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->isVisible());
+  EXPECT_TRUE(page->isWindow());
+  Button(*page, "Before sleep")->click();
+  EXPECT_FALSE(page->isVisible());
+  const Configuration& config = t.program.config;
+  EXPECT_EQ(config.SpellFile, "evening.txt");
+  EXPECT_EQ(config.AudioFile, "22.mp3");
+  EXPECT_EQ(config.VideoFile, "visualization.avi");
+  EXPECT_EQ(config.SubliminalsFile, "defaultsub.txt");
+  EXPECT_TRUE(t.Events().empty());
+
+  // The same page comes back; the catalogue stays where it is.
+  Button(catalogue, "Before sleep")->click();
+  EXPECT_EQ(catalogue.findChild<RitualPage*>("cersleep"), page);
+  EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(CategoryPageTest, GamblingOpensTheLotteryPage) {
+  CategoryPage prosperity(CategoryPageId::kProsperity, context);
+  Button(prosperity, "Gambling")->click();
+  RitualPage* page = prosperity.findChild<RitualPage*>("proga");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->windowTitle(), "To win lottery or bet");
+  EXPECT_EQ(page->findChild<QLabel*>("inventory")->text(),
+            "Gold candle with sandalwood oil\nRed pen\nA piece of green paper");
+  Button(*page, "Gambling")->click();
+  EXPECT_EQ(t.program.config.SpellFile, "gambling.txt");
+}
+
+TEST_F(CategoryPageTest, APageShowsItsNoteAndInventory) {
+  RitualPage page(*FindRitualPage("cerded"), context);
+  EXPECT_EQ(page.findChild<QLabel*>("note")->text(), "Cast after cleansing bath");
+  EXPECT_EQ(page.findChild<QLabel*>("inventory")->text().split('\n').size(), 12);
+  RitualPage prayer(*FindRitualPage("cerrede"), context);
+  EXPECT_EQ(prayer.findChild<QLabel*>("note"), nullptr);
+  EXPECT_EQ(prayer.findChild<QPushButton*>("UsePrint")->accessibleName(), "Print");
+}
+
+TEST_F(CategoryPageTest, PrintPutsThePageOnOnePageOfTheDefaultPrinter) {
+  RitualPage page(*FindRitualPage("cer3"), context);
+  page.show();
+  page.findChild<QPushButton*>("UsePrint")->click();
+  EXPECT_EQ(test::PdfPages(printers.printerFile), 1);
+  EXPECT_TRUE(t.Events().empty());
+}
+
+TEST_F(CategoryPageTest, WithoutAPrinterThePageCanBeSavedAsPdf) {
+  printers.installed = false;
+  RitualPage page(*FindRitualPage("cermind"), context);
+  page.show();
+  t.platform.dialogs.QueueAnswer(box::kAnswerNo);
+  page.findChild<QPushButton*>("UsePrint")->click();
+  EXPECT_FALSE(std::filesystem::exists(printers.savedFile));
+  page.findChild<QPushButton*>("UsePrint")->click();  // answered Yes
+  EXPECT_EQ(test::PdfPages(printers.savedFile), 1);
+  const std::string offer =
+      "message\t36\tNo printer is installed.\\r\\nSave the page as a PDF file instead?";
+  EXPECT_EQ(t.Events(), (std::vector<std::string>{offer, offer}));
+  EXPECT_TRUE(page.isVisible());
+}
+
+TEST_F(CategoryPageTest, AFailingPrinterIsReportedAndTheOfferToo) {
+  printers.printerFile = t.folder.Path() / "no such folder" / "out.pdf";
+  printers.savedFile = t.folder.Path() / "also missing" / "saved.pdf";
+  RitualPage page(*FindRitualPage("cerfi"), context);
+  page.show();
+  page.findChild<QPushButton*>("UsePrint")->click();
+  EXPECT_EQ(t.Events(),
+            (std::vector<std::string>{
+                "message\t36\tThe page could not be printed.\\r\\nSave it as a PDF file instead?",
+                "message\t48\tThe PDF file could not be written."}));
+  EXPECT_TRUE(page.isVisible());
+}
+
+}  // namespace
+}  // namespace sylvor

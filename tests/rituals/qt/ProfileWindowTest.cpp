@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "rituals/qt/ProfileWindow.h"
+#include "support/TestProgram.h"
+
+namespace sylvor {
+namespace {
+
+QRadioButton* Option(QWidget& window, const QString& text) {
+  for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+    if (option->text() == text) return option;
+  }
+  return nullptr;
+}
+
+TEST(ProfileWindow, CreatingItReadsTheSettingsIntoTheRunTimeValues) {
+  test::TestProgram t;
+  t.folder.Write("notes/sy.ini", "");
+  t.program.state.user = {"Changed by a script", "", "", 0};
+  ProfileWindow window(t.program);
+  EXPECT_EQ(window.windowTitle(), "Sylvor: Magick Name");
+  EXPECT_EQ(window.findChild<QLineEdit*>("name")->text(), "User");
+  EXPECT_EQ(window.findChild<QLineEdit*>("name")->toolTip(), "Enter your name here");
+  EXPECT_EQ(window.findChild<QLineEdit*>("trigger")->text(), "Sleep");
+  EXPECT_TRUE(Option(window, "Male")->isChecked());
+  EXPECT_EQ(t.program.state.user.name, "User");
+  EXPECT_EQ(t.program.state.user.trigger, "Sleep");
+  EXPECT_EQ(t.program.state.user.gender, "Male");
+}
+
+TEST(ProfileWindow, AnyGenderButMaleSelectsFemale) {
+  test::TestProgram t;
+  t.folder.Write("notes/sy.ini", "[settings]\r\ngender=male\r\n");
+  ProfileWindow window(t.program);
+  EXPECT_TRUE(Option(window, "Female")->isChecked());
+  EXPECT_EQ(t.program.state.user.gender, "Female");
+}
+
+TEST(ProfileWindow, SaveStoresTheFieldsAndCloses) {
+  test::TestProgram t;
+  QPointer<ProfileWindow> window = new ProfileWindow(t.program);
+  window->show();
+  window->findChild<QLineEdit*>("name")->setText("Raven");
+  window->findChild<QLineEdit*>("trigger")->setText("Deep now");
+  Option(*window, "Female")->click();
+  window->findChild<QPushButton*>()->click();
+  EXPECT_EQ(t.folder.Read("notes/sy.ini"),
+            "[settings]\r\nname=Raven\r\ntrigger=Deep now\r\ngender=Female\r\n");
+  EXPECT_EQ(t.program.state.user.name, "Raven");
+  EXPECT_EQ(t.program.state.user.trigger, "Deep now");
+  EXPECT_EQ(t.program.state.user.gender, "Female");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());  // closing discards it
+}
+
+}  // namespace
+}  // namespace sylvor
