@@ -14,7 +14,10 @@ for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   SYLVOR_HOME=$home "$program" /notrayicon >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" --name '^Sylvor$' >/dev/null
+  # Poll every 5 ms (xdotool's own --sync waits in half seconds).
+  until xdotool search --onlyvisible --pid "$pid" --name '^Sylvor$' >/dev/null 2>&1; do
+    sleep 0.005
+  done
   end=$(date +%s%N)
   times+=($(((end - start) / 1000000)))
   sleep 2

@@ -1,16 +1,18 @@
 # Flash animations as session video: a web player (installed from npm with a pinned version
-# and lock file) in a web engine view. Without the web engine the program reports that Flash
-# animations are not supported in this build.
-# (The option and the web engine package are found before the libraries are defined.)
+# and lock file) in a web engine view, built as a module that the program loads only when a
+# session plays an animation. Without it the program reports that Flash animations are not
+# supported in this build. (The option and the web engine package are found before the
+# libraries are defined.)
 if(NOT SYLVOR_WITH_FLASH)
   return()
 endif()
 
 find_program(NPM npm REQUIRED)
 file(GLOB SYLVOR_FLASH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/session/qt/flash/*.cpp)
-target_sources(sylvor_qt PRIVATE ${SYLVOR_FLASH_SOURCES})
-target_link_libraries(sylvor_qt PUBLIC Qt6::WebEngineWidgets)
-target_compile_definitions(sylvor_qt PUBLIC SYLVOR_WITH_FLASH)
+add_library(sylvor-flash MODULE ${SYLVOR_FLASH_SOURCES})
+target_link_libraries(sylvor-flash PRIVATE sylvor_qt Qt6::WebEngineWidgets)
+set_target_properties(sylvor-flash PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${SYLVOR_PROGRAM_DIR})
+install(TARGETS sylvor-flash LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sylvor)
 
 set(SYLVOR_FLASH_SOURCE ${CMAKE_SOURCE_DIR}/data/flash)
 set(SYLVOR_FLASH_NPM ${CMAKE_BINARY_DIR}/flash-player)
@@ -32,6 +34,7 @@ add_custom_command(
   DEPENDS ${SYLVOR_FLASH_SOURCE}/player.html)
 add_custom_target(flash_player ALL
   DEPENDS ${SYLVOR_FLASH_DIR}/ruffle/ruffle.js ${SYLVOR_FLASH_DIR}/player.html)
+add_dependencies(sylvor-flash flash_player)
 
 install(DIRECTORY ${SYLVOR_FLASH_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvor
         PATTERN "*.map" EXCLUDE PATTERN "package.json" EXCLUDE)
@@ -40,7 +43,9 @@ if(SYLVOR_BUILD_TESTS)
   add_executable(flash_tests ${CMAKE_SOURCE_DIR}/tests/flash/FlashPlayerTest.cpp)
   target_link_libraries(flash_tests PRIVATE test_support sylvor_qt)
   target_compile_definitions(flash_tests PRIVATE SYLVOR_FLASH_DIR="${SYLVOR_FLASH_DIR}")
-  add_dependencies(flash_tests flash_player)
+  # It loads the player module as the program does, from beside itself.
+  set_target_properties(flash_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SYLVOR_PROGRAM_DIR})
+  add_dependencies(flash_tests sylvor-flash)
   add_test(NAME flash.web_player COMMAND flash_tests)
   set_tests_properties(flash.web_player PROPERTIES TIMEOUT 300)
 endif()

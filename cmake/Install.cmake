@@ -14,7 +14,8 @@ install(TARGETS sylvor sylvor-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The shipped program folder; each user's own folder is made from it on first start.
 foreach(folder spells subliminals audio videos sounds images notes manual)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvor PATTERN ".gitkeep" EXCLUDE)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvor PATTERN ".gitkeep" EXCLUDE
+    PATTERN "make-*.sh" EXCLUDE)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/sylvor.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CheckCommand.h"
 #include "ConfigCommand.h"
 #include "RitualsCommand.h"
 #include "RunCommand.h"
@@ -14,6 +15,7 @@ void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] [SCRIPT]\n"
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli rituals [--home DIR] ACTION\n"
+         "       sylvor-cli check [--home DIR] FILE...\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -63,7 +65,12 @@ void PrintUsage(std::ostream& out) {
          "                               a new ritual: each line of ROWS_FILE is a row\n"
          "  remove NAME                  takes the first entry NAME off the list; its files\n"
          "                               stay\n"
-         "  files                        the files the ceremony catalogue loads, FOLDER/NAME\n";
+         "  files                        the files the ceremony catalogue loads, FOLDER/NAME\n"
+         "\n"
+         "check runs each FILE as run does, again with each IF it reaches decided the other\n"
+         "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
+         "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n";
 }
 
 }  // namespace
@@ -88,6 +95,9 @@ int main(int argc, char** argv) {
     const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()}, argv[0]);
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
+  }
+  if (args[0] == "check") {
+    return sylvor::cli::CheckCommand({args.begin() + 1, args.end()}, argv[0]);
   }
   std::cerr << "sylvor-cli: unknown command '" << args[0] << "'\n";
   PrintUsage(std::cerr);

@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
-#include "shell/Program.h"
-#include "platform/FileIo.h"
-#include "platform/qt/Printers.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
+#include "session/qt/FlashModule.h"
+#include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/Theme.h"
-#ifdef SYLVOR_WITH_FLASH
-#include "session/qt/flash/WebFlashPlayer.h"
-#endif
 
 int main(int argc, char** argv) {
-#ifdef SYLVOR_WITH_FLASH
-  sylvor::PrepareFlashPlayer();
-#endif
+  std::error_code ec;
+  const std::filesystem::path executableDir =
+      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  sylvor::ProgramFolder folder = sylvor::ProgramFolder::Locate(executableDir);
+  sylvor::PrepareFlashPlayer(sylvor::HasFlashAnimations(folder.Join("videos")));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
@@ -34,10 +34,9 @@ int main(int argc, char** argv) {
   // Numbers in files and media options are read with "." as decimal point.
   std::setlocale(LC_NUMERIC, "C");
 
-  const std::filesystem::path executableDir = QCoreApplication::applicationDirPath().toStdString();
   sylvor::QtEventLoop loop;
   sylvor::QtDialogs dialogs;
-  sylvor::Program program(sylvor::ProgramFolder::Locate(executableDir), loop, dialogs);
+  sylvor::Program program(std::move(folder), loop, dialogs);
 
   sylvor::VirtualPlatform silentMedia;
   sylvor::SystemPrinters printers;

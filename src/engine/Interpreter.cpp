@@ -64,6 +64,7 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       if (run.line > tables.LineCount(section)) break;
       try {
         if (run.line < 0) throw ErrorInfo{9, "Script Processor"};
+        if (lineObserver_) lineObserver_(run);
         work.assign(tables.Line(section, run.line));
         RunLine(run, work);
       } catch (const ErrorInfo& error) {

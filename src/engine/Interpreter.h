@@ -65,6 +65,11 @@ class Interpreter {
     lineErrorObserver_ = std::move(observer);
   }
 
+  // Called with each line a run fetches, before it is run (the script checker marks it reached).
+  void SetLineObserver(std::function<void(const RunState&)> observer) {
+    lineObserver_ = std::move(observer);
+  }
+
   ScriptContext& Context() { return ctx_; }
 
  private:
@@ -77,6 +82,7 @@ class Interpreter {
   LabelIndex labels_;
   int32_t nestedRuns_ = 0;
   std::function<void(const RunState&, const ErrorInfo&)> lineErrorObserver_;
+  std::function<void(const RunState&)> lineObserver_;
 };
 
 }  // namespace sylvor

@@ -182,6 +182,87 @@ const std::vector<CategoryPageSpec> kCategoryPages = {
      {}},
 };
 
+// What each ritual of the category pages needs, and a note where its timing matters.
+// page, note, inventory
+struct CategoryRitualNeeds {
+  std::string_view page;
+  std::string note;
+  std::vector<std::string> inventory;
+};
+const std::vector<CategoryRitualNeeds> kCategoryRitualNeeds = {
+    {"fertility1", "Perform the three parts on three evenings in a row, starting at the new moon.", {"A green candle", "A fresh egg", "A bowl of water"}},
+    {"fertility2", "Perform it on the evening after the first part.", {"The green candle", "The egg from the first part", "A few grains of rice or seeds"}},
+    {"fertility3", "Perform it on the evening after the second part.", {"The green candle", "The egg", "A trowel or a small spoon", "A place in the garden or a flower pot"}},
+    {"badhabits", "", {"A black candle", "A piece of paper and a pen", "A fireproof bowl"}},
+    {"weightloss", "Repeat it every evening of the waning moon.", {"A blue candle", "A glass of water"}},
+    {"releasenegative", "", {"A white candle", "A bowl of salt water"}},
+    {"stopaddiction", "Speak with a doctor or a friend too: magick works best with help.", {"A white candle", "A small stone that fits in your hand"}},
+    {"lookbeautiful", "", {"A pink candle", "A mirror", "A rose or any flower"}},
+    {"poppethealing", "Ask the person's permission before you work for them.", {"A cloth poppet", "A blue candle", "A little lavender or a healing herb"}},
+    {"healing", "", {"A blue candle", "A glass of water"}},
+    {"painrelief", "This eases, but does not replace a doctor's care.", {"A blue candle", "A cool cloth"}},
+    {"recovery", "", {"An orange candle", "A piece of fruit"}},
+    {"healingimpulse", "Ask their permission first, and send only love.", {"A white candle", "A photo of the person or their name on a paper"}},
+    {"selfhealing", "", {"A green candle"}},
+    {"sex", "", {"A red candle", "A little rose or jasmine oil"}},
+    {"longevity", "", {"A green candle", "An apple"}},
+    {"wiccansjuice", "Make it in the morning, and drink it during the day.", {"A jug of fresh juice or herbal tea", "A slice of lemon", "A sprig of mint"}},
+    {"healingnecklace", "", {"A string or a thin cord", "A few beads or small stones", "A blue candle"}},
+    {"attractlove", "Best on a Friday, while the moon is waxing.", {"A pink candle", "A rose quartz or a pink flower"}},
+    {"passionatelove", "", {"A red candle", "Two ribbons, one red and one pink"}},
+    {"savemarriage", "", {"A white candle", "A pink candle", "Something you both own, like a photo or a ring"}},
+    {"friendship", "", {"A yellow candle", "A paper and a pen"}},
+    {"morefriends", "", {"A yellow candle", "A handful of sunflower seeds"}},
+    {"banishjealousy", "", {"A green candle", "A bowl of water", "A pinch of salt"}},
+    {"returnlove1", "Do the second part one week later.", {"A pink candle", "A paper and a pen"}},
+    {"returnlove2", "Do it one week after the first part.", {"The pink candle", "A red thread"}},
+    {"getkissed", "", {"A pink candle", "A little lip balm or honey"}},
+    {"befun", "", {"An orange candle", "Something that makes you laugh"}},
+    {"banishadmirer", "If you feel unsafe, tell someone you trust and seek help at once.", {"A white candle", "A paper and a pen", "A bowl of water"}},
+    {"iloveyou", "", {"A pink candle", "A paper and a pen"}},
+    {"forgetit", "", {"A black candle", "A white candle", "A thread"}},
+    {"tiethemup", "Only for people who agree to it, and never to hold anyone against their will.", {"A white candle", "A ribbon for each person", "A small photo of your family"}},
+    {"perfectmate", "", {"A pink candle", "A paper and a pen"}},
+    {"enhancelove", "", {"A pink candle", "A small plant"}},
+    {"revealthoughts", "What you sense is a hint, not a certainty. Ask them, too.", {"A purple candle", "A bowl of water"}},
+    {"befaithful", "", {"A blue candle", "Two small stones"}},
+    {"endlove", "", {"A white candle", "A bowl of water"}},
+    {"loveperfume", "Test a drop on your skin first, in case it does not agree with you.", {"A small bottle", "A carrier oil such as almond oil", "A few drops of rose, vanilla or jasmine oil"}},
+    {"forgiveme", "", {"A white candle", "A paper and a pen"}},
+    {"study", "Do it before you study, and again on the evening before the exam.", {"A yellow candle", "Your books or notes", "A pen"}},
+    {"sellproperty", "", {"A green candle", "A key", "A small bowl of earth"}},
+    {"developpotential", "", {"An orange candle", "Something you have made or done well"}},
+    {"opportunity", "", {"A green candle", "A key or a coin"}},
+    {"businesssuccess", "", {"A green candle", "A coin", "Your business card or sign"}},
+    {"speedup", "", {"An orange candle", "A paper and a pen"}},
+    {"fortune", "", {"A gold candle", "A coin", "A bay leaf"}},
+    {"findmoney", "", {"A white candle", "A coin"}},
+    {"moneytree", "", {"A small plant, such as a jade plant", "Three coins", "A pot of soil"}},
+    {"banishpoverty", "", {"A black candle", "A green candle", "A paper and a pen"}},
+    {"luck", "", {"A green candle", "A four leaf clover, a horseshoe, or any charm you like"}},
+    {"attractmoney", "", {"A green candle", "A few coins", "A little cinnamon"}},
+    {"jobpromotion", "", {"A purple candle", "A pen", "A paper"}},
+    {"getajob", "", {"A green candle", "A paper and a pen"}},
+    {"kidprotection", "", {"A white candle", "A photo of the child or their name on a paper", "A little salt"}},
+    {"protection", "The red thread stands for the blood of kinship; no blood is used.", {"A red candle", "A red thread", "A photo of the person or their name"}},
+    {"binding", "This binds only the harmful behaviour, with kindness to the person.", {"A black candle", "A white ribbon", "A paper and a pen"}},
+    {"travel", "", {"A yellow candle", "A map, or a picture of the place", "A small stone"}},
+    {"selfprotection", "", {"A small mirror", "A white candle"}},
+    {"banishnegatives", "", {"A white candle", "A bowl of salt", "A bowl of water"}},
+    {"selfconfidence", "", {"An orange candle", "A mirror"}},
+    {"breakspell", "", {"A white candle", "A bowl of water", "Anything you used in the spell, if you still have it"}},
+    {"disconnectdoll", "", {"The poppet", "A white candle", "A bowl of salt water"}},
+    {"homecleansing", "", {"A white candle", "A bowl of salt water", "An open window"}},
+    {"popularity", "", {"A gold candle", "A sunflower or a yellow flower"}},
+    {"iambeautiful", "", {"A pink candle", "A mirror", "A little rose water or your favourite scent"}},
+    {"divination", "Work in a dim room, and keep your questions kind.", {"A purple candle", "A question written on a paper"}},
+    {"protectproperty", "", {"A white candle", "A little salt", "The keys of the home or car"}},
+    {"universal", "", {"A white candle", "A paper and a pen"}},
+    {"courage", "", {"A red candle", "A small stone"}},
+    {"inspiration", "", {"A yellow candle", "A paper and a pen"}},
+    {"blessing", "", {"A white candle", "A bowl of water"}},
+};
+
 // clang-format on
 
 std::vector<RitualPageSpec> BuildRitualPages() {
@@ -195,6 +276,12 @@ std::vector<RitualPageSpec> BuildRitualPages() {
         const std::string caption(button.caption);
         pages.push_back(
             {page, caption, caption, "", {}, page + ".txt", "space.avi", "defaultsub.txt"});
+        const auto needs = std::find_if(kCategoryRitualNeeds.begin(), kCategoryRitualNeeds.end(),
+                                        [&](const auto& n) { return n.page == button.page; });
+        if (needs != kCategoryRitualNeeds.end()) {
+          pages.back().note = needs->note;
+          pages.back().inventory = needs->inventory;
+        }
       }
     }
   }

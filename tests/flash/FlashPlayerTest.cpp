@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "session/qt/flash/WebFlashPlayer.h"
+#include "session/qt/FlashModule.h"
 #include "support/SwfWriter.h"
 #include "support/TempFolder.h"
 
@@ -47,7 +47,9 @@ TEST(WebFlashPlayer, PlaysTheAnimationAtEachQualityAndHidesAndShowsIt) {
   QWidget session;
   session.resize(550, 400);
   session.show();
-  WebFlashPlayer player(&session, SYLVOR_FLASH_DIR);
+  const std::unique_ptr<FlashPlayer> loaded = LoadWebFlashPlayer(&session, SYLVOR_FLASH_DIR);
+  ASSERT_NE(loaded, nullptr);
+  FlashPlayer& player = *loaded;
   QWidget* view = session.findChild<QWidget*>("Flash1");
   ASSERT_NE(view, nullptr);
 
@@ -74,8 +76,9 @@ TEST(WebFlashPlayer, KeysStayWithTheSessionWindow) {
   QWidget session;
   session.setFocusPolicy(Qt::StrongFocus);
   session.show();
-  WebFlashPlayer player(&session, SYLVOR_FLASH_DIR);
-  player.SetVisible(true);
+  const std::unique_ptr<FlashPlayer> player = LoadWebFlashPlayer(&session, SYLVOR_FLASH_DIR);
+  ASSERT_NE(player, nullptr);
+  player->SetVisible(true);
   session.setFocus();
   QWidget* view = session.findChild<QWidget*>("Flash1");
   EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
@@ -87,7 +90,7 @@ TEST(WebFlashPlayer, KeysStayWithTheSessionWindow) {
 
 int main(int argc, char** argv) {
   if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  sylvor::PrepareFlashPlayer();
+  sylvor::PrepareFlashPlayer(true);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

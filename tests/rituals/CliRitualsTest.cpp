@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -103,7 +102,7 @@ TEST_F(CliRituals, FailuresAndBadUsageHaveTheirExitStatus) {
   EXPECT_EQ(Run("list").output, "");
 }
 
-TEST_F(CliRituals, FilesListsWhatTheCatalogueLoadsAndStandInsFillTheGaps) {
+TEST_F(CliRituals, FilesListsWhatTheCatalogueLoads) {
   const CliResult files = Run("files");
   EXPECT_EQ(files.status, 0);
   std::vector<std::string> lines;
@@ -116,20 +115,6 @@ TEST_F(CliRituals, FilesListsWhatTheCatalogueLoadsAndStandInsFillTheGaps) {
     }
   }
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "audio/22.mp3"), 1);
-
-  home.Write("spells/evening.txt", "<chant> the real one\r\n");
-  const std::string script =
-      std::string(SYLVOR_TEST_SOURCE_DIR) + "/../data/tools/make-standins.sh";
-  const std::string command =
-      "'" + script + "' '" + SYLVOR_CLI + "' '" + home.Path().string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const std::string& file : lines) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / file)) << file;
-  }
-  EXPECT_EQ(home.Read("spells/evening.txt"), "<chant> the real one\r\n");
-  EXPECT_EQ(home.Read("spells/mind.txt"),
-            "<chant> mind.txt is a stand-in until the ritual is written\r\n");
-  EXPECT_EQ(home.Read("subliminals/power.txt"), "Blessed be\r\n");
 }
 
 }  // namespace

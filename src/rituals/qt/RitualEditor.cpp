@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "rituals/PhraseButtons.h"
+#include "rituals/qt/CheckResults.h"
 #include "rituals/qt/StoreText.h"
+#include "shell/ScriptChecker.h"
 #include "skin/qt/SetSkin.h"
 
 namespace sylvor {
@@ -67,6 +69,8 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   QPushButton* saveButton =
       MakeButton(create ? QStringLiteral("Save Ritual") : QStringLiteral("Save"), this);
   saveButton->setObjectName(QStringLiteral("save"));
+  QPushButton* checkButton = MakeButton(QStringLiteral("Check"), this);
+  checkButton->setObjectName(QStringLiteral("check"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(
@@ -94,6 +98,7 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
                 inventory_, this),
       6, 0);
   fields->addWidget(inventory_, 7, 0, 1, 4);
+  fields->addWidget(checkButton, 8, 2);
   fields->addWidget(saveButton, 8, 3);
 
   auto* phrases = new QVBoxLayout;
@@ -125,12 +130,19 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   connect(phrase_, &QLineEdit::returnPressed, this, &RitualEditor::EnterPhrase);
   connect(addRow, &QPushButton::clicked, this, &RitualEditor::AddChantRow);
   connect(deleteRow, &QPushButton::clicked, this, &RitualEditor::DeleteRow);
+  connect(checkButton, &QPushButton::clicked, this, &RitualEditor::CheckRows);
   connect(saveButton, &QPushButton::clicked, this, &RitualEditor::Save);
   connect(rows_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
   connect(rows_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
   Set_Skin(this);
+}
+
+void RitualEditor::CheckRows() {
+  auto* results = new CheckResults(CheckScript(context_.program.folder.Root(), Draft().rows), this);
+  results->setAttribute(Qt::WA_DeleteOnClose);
+  results->open();
 }
 
 RitualDraft RitualEditor::Draft() const {

@@ -23,6 +23,7 @@ struct RitualDraft {
 
 // The create window `Newr` (an empty ritual, the name editable) or the edit window `Editr` (a
 // stored ritual, the name locked). Rows are added from the phrase buttons, "Add Row" and Enter.
+// "Check" lists the rows that would fail when the ritual runs.
 // "Save" hands the draft to `save`: when that fails the message is shown and the window stays
 // open with everything typed; when it succeeds the window closes with Saved() true.
 class RitualEditor : public QDialog {
@@ -43,6 +44,7 @@ class RitualEditor : public QDialog {
   void AddChantRow();
   void EnterPhrase();
   void DeleteRow();
+  void CheckRows();
   void Save();
   void OpenManual();
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "rituals/PhraseButtons.h"
@@ -143,6 +145,20 @@ TEST_F(RitualEditorTest, HelpMenuOpensTheManualAndTheAboutBox) {
   EXPECT_TRUE(saved.empty());
 }
 
+TEST_F(RitualEditorTest, CheckListsTheRowsThatWouldFail) {
+  for (const char* row : {"<chant> Blessed be", "<pause> 0", "a plain line", "<chant> fine"}) {
+    Phrase().setText(row);
+    QTest::keyClick(&Phrase(), Qt::Key_Return);
+  }
+  QTest::mouseClick(Button(editor, "Check"), Qt::LeftButton);
+  const auto* results = editor.findChild<QDialog*>("checkResults");
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_EQ(results->findChild<QPlainTextEdit*>("findings")->toPlainText().toStdString(),
+            "Row 2: error 1006: Invalid value (Script Processor - Pause)\n"
+            "Row 3: error 1000: Syntax error (Script Processor)");
+}
+
 TEST_F(RitualEditorTest, TheEditWindowLocksTheNameAndStartsWithTheRitual) {
   RitualEditor edit(
       RitualEditor::Kind::kEdit, {"Moon", {"A", "B"}, "Candle\r\nSalt", "Notes"},
@@ -158,6 +174,7 @@ TEST_F(RitualEditorTest, TheEditWindowLocksTheNameAndStartsWithTheRitual) {
   EXPECT_EQ(draft.inventory, "Candle\r\nSalt");
   EXPECT_EQ(edit.findChild<QLineEdit*>("phrase")->text(), "");
   EXPECT_NE(Button(edit, "Save"), nullptr);
+  EXPECT_NE(Button(edit, "Check"), nullptr);
 }
 
 }  // namespace

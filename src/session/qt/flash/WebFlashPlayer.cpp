@@ -1,42 +1,41 @@
 #include "session/qt/flash/WebFlashPlayer.h"
 
-#include <unistd.h>
-
-#include <QCoreApplication>
-#include <QFile>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
 #include "platform/ProgramFolder.h"
 
 namespace sylvor {
 
-namespace {
-
-constexpr char kScheme[] = "sylvor-flash";
-const QString kPage = "sylvor-flash://player/player.html";
-const QString kMovie = "sylvor-flash://player/movie.swf";
-
-// Every request that is not for the player's own scheme is refused.
-class OnlyPlayerRequests : public QWebEngineUrlRequestInterceptor {
+// Lets the page load its own files and the animation it plays; every other request is refused.
+class PlayerFilesOnly : public QWebEngineUrlRequestInterceptor {
  public:
-  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  PlayerFilesOnly(const std::filesystem::path& playerFolder, QObject* parent)
+      : QWebEngineUrlRequestInterceptor(parent),
+        page_(QUrl::fromLocalFile(QString::fromStdString((playerFolder / "player.html").string()))),
+        playerFiles_(QString::fromStdString((playerFolder / "ruffle").string()) + "/") {}
+
+  void SetMovie(const QUrl& movie) { movie_ = movie; }
+  const QUrl& Page() const { return page_; }
+
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    if (info.requestUrl().scheme() != kScheme) info.block(true);
+    const QUrl url = info.requestUrl().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const QString path = url.toLocalFile();
+    const bool playerFile = url.isLocalFile() && path.startsWith(playerFiles_) &&
+                            !path.mid(playerFiles_.size()).contains('/') && !path.contains("/..");
+    info.block(!(url == page_ || url == movie_ || playerFile));
   }
+
+ private:
+  QUrl page_;
+  QString playerFiles_;
+  QUrl movie_;
 };
 
-QByteArray ContentType(const QString& path) {
-  if (path.endsWith(".html")) return "text/html";
-  if (path.endsWith(".js")) return "text/javascript";
-  if (path.endsWith(".wasm")) return "application/wasm";
-  return "application/octet-stream";
-}
+namespace {
 
 // The Flash quality levels (Low, High, AutoLow, AutoHigh) as the player names them; the
 // automatic levels start at their level.
@@ -56,50 +55,18 @@ QString JsString(const QString& text) {
 
 }  // namespace
 
-void PrepareFlashPlayer() {
-  // The engine's sandbox cannot run for the superuser; its pages are ours and reach no network.
-  if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QWebEngineUrlScheme scheme(kScheme);
-  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  // Local, so that the page may load its own files; nothing else is served under it.
-  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
-                  QWebEngineUrlScheme::LocalAccessAllowed | QWebEngineUrlScheme::CorsEnabled);
-  QWebEngineUrlScheme::registerScheme(scheme);
-}
-
-void FlashFiles::requestStarted(QWebEngineUrlRequestJob* job) {
-  const QUrl url = job->requestUrl();
-  const QString path = url.path();
-  std::filesystem::path file;
-  if (url.host() != "player") {
-    file.clear();
-  } else if (path == "/player.html") {
-    file = playerFolder_ / "player.html";
-  } else if (path == "/movie.swf") {
-    file = movie_;
-  } else if (path.startsWith("/ruffle/") && !path.contains("..") && path.count('/') == 2) {
-    file = playerFolder_ / "ruffle" / path.mid(8).toStdString();
-  }
-  auto* device = new QFile(QString::fromStdString(file.string()), job);
-  if (file.empty() || !device->open(QIODevice::ReadOnly)) {
-    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    return;
-  }
-  job->reply(ContentType(path), device);
-}
-
 WebFlashPlayer::WebFlashPlayer(QWidget* sessionWindow, const std::filesystem::path& playerFolder)
-    : QtView(nullptr), files_(playerFolder), profile_(std::make_unique<QWebEngineProfile>()) {
-  profile_->installUrlSchemeHandler(kScheme, &files_);
-  profile_->setUrlRequestInterceptor(new OnlyPlayerRequests(profile_.get()));
+    : QtView(nullptr), profile_(std::make_unique<QWebEngineProfile>()) {
+  filter_ = new PlayerFilesOnly(playerFolder, profile_.get());
+  profile_->setUrlRequestInterceptor(filter_);
   view_ = new QWebEngineView(sessionWindow);
   view_->setObjectName("Flash1");
   widget_ = view_;
   auto* page = new QWebEnginePage(profile_.get(), view_);
   QWebEngineSettings* settings = page->settings();
+  // The page reads local files (the interceptor lets only its own through) and nothing remote.
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
   settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
@@ -114,7 +81,7 @@ WebFlashPlayer::WebFlashPlayer(QWidget* sessionWindow, const std::filesystem::pa
     for (const QString& script : pending_) view_->page()->runJavaScript(script);
     pending_.clear();
   });
-  view_->load(QUrl(kPage));
+  view_->load(filter_->Page());
 }
 
 WebFlashPlayer::~WebFlashPlayer() {
@@ -137,20 +104,31 @@ void WebFlashPlayer::SetMovie(const std::string& name) {
 
 void WebFlashPlayer::SetQuality(int32_t quality) { quality_ = QualityName(quality); }
 
-void WebFlashPlayer::SetLoop(bool loop) { Call(QString("animation.setLoop(%1)").arg(loop ? "true" : "false")); }
+void WebFlashPlayer::SetLoop(bool loop) {
+  Call(QString("animation.setLoop(%1)").arg(loop ? "true" : "false"));
+}
 
 void WebFlashPlayer::Play() {
-  if (movieChanged_) {
-    movieChanged_ = false;
-    // Only local animations: the player reaches no network.
-    const bool local = movie_.find("://") == std::string::npos;
-    files_.SetMovie(local ? PathFromName(movie_) : std::filesystem::path());
-    Call(QString("animation.load(%1, %2)").arg(JsString(kMovie), JsString(quality_)));
+  if (!movieChanged_) {
+    Call("animation.play()");
     return;
   }
-  Call("animation.play()");
+  movieChanged_ = false;
+  // Only local animations: the player reaches no network.
+  QUrl movie;
+  if (movie_.find("://") == std::string::npos) {
+    movie = QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(PathFromName(movie_)).string()));
+  }
+  filter_->SetMovie(movie);
+  Call(QString("animation.load(%1, %2)").arg(JsString(movie.toString()), JsString(quality_)));
 }
 
 void WebFlashPlayer::Stop() { Call("animation.stop()"); }
 
 }  // namespace sylvor
+
+// The entry point of the module: the program loads the web engine only when an animation plays.
+extern "C" Q_DECL_EXPORT sylvor::FlashPlayer* sylvor_create_flash_player(
+    QWidget* sessionWindow, const char* playerFolder) {
+  return new sylvor::WebFlashPlayer(sessionWindow, playerFolder);
+}

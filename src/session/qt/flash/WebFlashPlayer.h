@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWebEngineUrlSchemeHandler>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,24 +14,11 @@ class QWebEngineView;
 
 namespace sylvor {
 
-// Sets up what the web player needs: the scheme it is served from and the engine's options.
-// Call it before the application object exists.
-void PrepareFlashPlayer();
+class PlayerFilesOnly;
 
-// Serves the player page, its own files and the one animation it is asked to play; nothing else.
-class FlashFiles : public QWebEngineUrlSchemeHandler {
- public:
-  explicit FlashFiles(std::filesystem::path playerFolder) : playerFolder_(std::move(playerFolder)) {}
-  void SetMovie(std::filesystem::path movie) { movie_ = std::move(movie); }
-  void requestStarted(QWebEngineUrlRequestJob* job) override;
-
- private:
-  std::filesystem::path playerFolder_;
-  std::filesystem::path movie_;
-};
-
-// Flash animations played by a web player inside the session window. The view takes neither
-// the focus nor clicks, so keys and the mouse reach the session window; it reaches no network.
+// Flash animations played by a web player inside the session window. The page reads only the
+// player's own files and the one animation; it reaches no network and no other file. The view
+// takes neither the focus nor clicks, so keys and the mouse reach the session window.
 class WebFlashPlayer : public FlashPlayer, public QtView {
  public:
   // `playerFolder` holds player.html and the player's files (ruffle/).
@@ -50,8 +35,8 @@ class WebFlashPlayer : public FlashPlayer, public QtView {
   // Runs a call of the page's script once the page is ready.
   void Call(const QString& script);
 
-  FlashFiles files_;
   std::unique_ptr<QWebEngineProfile> profile_;
+  PlayerFilesOnly* filter_;  // owned by the profile
   QWebEngineView* view_;
   bool pageReady_ = false;
   QStringList pending_;

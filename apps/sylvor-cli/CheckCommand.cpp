@@ -1,0 +1,77 @@
+#include "CheckCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RunCommand.h"
+#include "engine/Sections.h"
+#include "platform/FileIo.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextCodec.h"
+#include "shell/ScriptChecker.h"
+
+namespace sylvor::cli {
+
+namespace {
+
+constexpr int kFound = 1;
+
+// The script's lines as the loader reads them, or nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadScript(std::string_view file) {
+  std::optional<std::string> bytes = ReadFileBytes(PathFromName(file));
+  if (!bytes) return std::nullopt;
+  const std::string text = DecodeText(std::move(*bytes));
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+  return lines;
+}
+
+}  // namespace
+
+int CheckCommand(std::span<const std::string_view> args, const char* argv0) {
+  std::optional<std::filesystem::path> home;
+  std::vector<std::string_view> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--home") {
+      if (i + 1 == args.size()) {
+        std::cerr << "sylvor-cli check: --home needs a value\n";
+        return kUsageError;
+      }
+      home = std::filesystem::path(args[++i]);
+    } else if (args[i].starts_with("--")) {
+      std::cerr << "sylvor-cli check: unknown option " << args[i] << "\n";
+      return kUsageError;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty()) {
+    std::cerr << "sylvor-cli check: no FILE given\n";
+    return kUsageError;
+  }
+
+  const std::filesystem::path executableDir =
+      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
+  const ProgramFolder folder =
+      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
+  int status = 0;
+  for (std::string_view file : files) {
+    const std::optional<std::vector<std::string>> lines = ReadScript(file);
+    if (!lines) {
+      std::cerr << "sylvor-cli check: " << file << ": cannot read the script file\n";
+      status = kUsageError;
+      continue;
+    }
+    for (const ScriptFinding& finding : CheckScript(folder.Root(), *lines)) {
+      std::cout << FormatFinding(file, finding) << '\n';
+      if (status == 0) status = kFound;
+    }
+  }
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace sylvor::cli

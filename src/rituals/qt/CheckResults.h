@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "shell/ScriptChecker.h"
+
+namespace sylvor {
+
+// The rows of a ritual that would fail, as the editors' "Check" button shows them: one line per
+// row, "Row N: error NUMBER: TEXT (SOURCE)", or a line saying that no row would fail.
+class CheckResults : public QDialog {
+ public:
+  CheckResults(const std::vector<ScriptFinding>& findings, QWidget* parent = nullptr);
+};
+
+}  // namespace sylvor
