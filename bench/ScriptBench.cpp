@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Interpreter.h"
+#include "platform/virtual/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "shell/Program.h"
 
@@ -14,24 +15,21 @@ namespace {
 using namespace sylvor;
 
 // Counts the texts handed to the display without showing them.
-class CountingHost : public ScriptHost {
+class CountingHost : public RecordingScriptHost {
  public:
+  using RecordingScriptHost::RecordingScriptHost;
   void ShowText(const std::string& text) override { shown += text.size(); }
-  void ExitProgram() override {}
-  bool SessionWindowVisible() override { return true; }
-  void HideSessionWindow() override {}
-  double MediaDuration(MediaPlayerId /*player*/) override { return 0; }
-  double MediaPosition(MediaPlayerId /*player*/) override { return 0; }
   size_t shown = 0;
 };
 
 struct BenchProgram {
   explicit BenchProgram(const std::filesystem::path& root)
       : program(ProgramFolder(root), platform.loop, platform.dialogs),
+        host(platform, program.config, program.state, program.screen),
         interpreter(program.ScriptContextFor(host)) {}
   VirtualPlatform platform;
-  CountingHost host;
   Program program;
+  CountingHost host;
   Interpreter interpreter;
 };
 

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   sylvor::VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string&) {});
-  sylvor::RecordingScriptHost host(platform.recorder);
   sylvor::Program program(sylvor::ProgramFolder(FuzzHome()), platform.loop, platform.dialogs);
+  sylvor::RecordingScriptHost host(platform, program.config, program.state, program.screen);
   program.config.SetValue(sylvor::Setting::chkEnableChar, 0);
   sylvor::Interpreter interpreter(program.ScriptContextFor(host));
   sylvor::HeadlessDriver driver(platform, program.state);

@@ -11,8 +11,7 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
-#include "platform/virtual/VirtualPlatform.h"
-#include "platform/virtual/VirtualSessionViews.h"
+#include "session/qt/MpvPlayers.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
@@ -31,14 +30,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
   sylvor::ApplyProgramTheme(app);
-  // Numbers in files and media options are read with "." as decimal point.
+  // Numbers in files and media options are read with "." as decimal point (libmpv needs it).
   std::setlocale(LC_NUMERIC, "C");
 
   sylvor::QtEventLoop loop;
   sylvor::QtDialogs dialogs;
   sylvor::Program program(std::move(folder), loop, dialogs);
 
-  sylvor::VirtualPlatform silentMedia;
   sylvor::SystemPrinters printers;
   sylvor::MainWindow* mainWindow = nullptr;
   sylvor::RitualsContext rituals{
@@ -51,8 +49,8 @@ int main(int argc, char** argv) {
       [&] { mainWindow->ShowAbout(); }};
   sylvor::MainWindow window(
       program,
-      [&silentMedia](QWidget*) {
-        return sylvor::MakeRecordingPlayers(silentMedia.recorder, silentMedia.loop);
+      [&](QWidget* sessionWindow) {
+        return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
       },
       [&rituals](const std::string& page, QWidget* parent) {
         return sylvor::MakeRitualsPage(page, rituals, parent);

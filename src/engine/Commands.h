@@ -53,4 +53,46 @@ bool YesNo(Interpreter& in, RunState& run, std::string_view text);
 bool GetText(Interpreter& in, RunState& run, std::string_view text);
 bool VoiceBuffer(Interpreter& in, RunState& run, std::string_view text);
 
+// Audio and video.
+bool BackFile(Interpreter& in, RunState& run, std::string_view text);
+bool BackVol(Interpreter& in, RunState& run, std::string_view text);
+bool BackBal(Interpreter& in, RunState& run, std::string_view text);
+bool BackRate(Interpreter& in, RunState& run, std::string_view text);
+bool AudRate(Interpreter& in, RunState& run, std::string_view text);
+bool BackStat(Interpreter& in, RunState& run, std::string_view text);
+bool CustFile(Interpreter& in, RunState& run, std::string_view text);
+bool CustVol(Interpreter& in, RunState& run, std::string_view text);
+bool CustBal(Interpreter& in, RunState& run, std::string_view text);
+bool CustRate(Interpreter& in, RunState& run, std::string_view text);
+bool CustStat(Interpreter& in, RunState& run, std::string_view text);
+bool VidFile(Interpreter& in, RunState& run, std::string_view text);
+bool VidVol(Interpreter& in, RunState& run, std::string_view text);
+bool VidBal(Interpreter& in, RunState& run, std::string_view text);
+bool VidRate(Interpreter& in, RunState& run, std::string_view text);
+bool VidStat(Interpreter& in, RunState& run, std::string_view text);
+bool VidZoom(Interpreter& in, RunState& run, std::string_view text);
+bool VisZoom(Interpreter& in, RunState& run, std::string_view text);
+bool Sound(Interpreter& in, RunState& run, std::string_view text);
+
+// Character, subliminals, flashers, pictures, beeps and brainwaves.
+bool CharH(Interpreter& in, RunState& run, std::string_view text);
+bool CharV(Interpreter& in, RunState& run, std::string_view text);
+bool CharZoom(Interpreter& in, RunState& run, std::string_view text);
+bool CharCenter(Interpreter& in, RunState& run, std::string_view text);
+bool Anim(Interpreter& in, RunState& run, std::string_view text);
+bool SubOn(Interpreter& in, RunState& run, std::string_view text);
+bool SubOff(Interpreter& in, RunState& run, std::string_view text);
+bool SubTime(Interpreter& in, RunState& run, std::string_view text);
+bool SubCycles(Interpreter& in, RunState& run, std::string_view text);
+bool SubDuration(Interpreter& in, RunState& run, std::string_view text);
+bool Flashers(Interpreter& in, RunState& run, std::string_view text);
+bool FlasherShape(Interpreter& in, RunState& run, std::string_view text);
+bool ShowImage(Interpreter& in, RunState& run, std::string_view text);
+bool Beep(Interpreter& in, RunState& run, std::string_view text);
+bool Print(Interpreter& in, RunState& run, std::string_view text);
+bool ToneVol(Interpreter& in, RunState& run, std::string_view text);
+bool MaskVol(Interpreter& in, RunState& run, std::string_view text);
+bool ToneFreq(Interpreter& in, RunState& run, std::string_view text);
+bool ToneType(Interpreter& in, RunState& run, std::string_view text);
+
 }  // namespace sylvor::commands

@@ -49,8 +49,10 @@ constexpr std::pair<int32_t, const char*> kStandardTexts[] = {
     {71, "Disk not ready"},
     {75, "Path/File access error"},
     {76, "Path not found"},
+    {91, "Object variable or With block variable not set"},
     {364, "Object was unloaded"},
     {380, "Invalid property value"},
+    {481, "Invalid picture"},
 };
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace sylvor {
+
+struct SessionViews;
+class Subliminals;
 
 // The session's three media players.
 enum class MediaPlayerId { kBackground, kCustom, kVideo };
@@ -21,6 +25,16 @@ class ScriptHost {
   // The length and the play position, in seconds, of a player's media.
   virtual double MediaDuration(MediaPlayerId player) = 0;
   virtual double MediaPosition(MediaPlayerId player) = 0;
+
+  // The session's windows, players and pictures, for the media and effect commands.
+  virtual SessionViews& Views() = 0;
+  // The popup subliminals and phrase flashers with their timers.
+  virtual Subliminals& SubliminalDisplay() = 0;
+  // StartVideo with the session's settings and video state.
+  virtual void StartVideo(const std::string& name, bool& save, bool& restore) = 0;
+  virtual bool VideoIsFlash() = 0;
+  // Fetches an http or https address into `file`; false when that failed.
+  virtual bool Download(const std::string& url, const std::filesystem::path& file) = 0;
 };
 
 }  // namespace sylvor

@@ -39,13 +39,11 @@ bool BracketsClosed(std::string_view text) {
 
 }  // namespace
 
-CommandStatus FindCommand(std::string_view text) {
+bool IsKnownCommand(std::string_view text) {
   for (const CommandEntry& entry : CommandTable()) {
-    if (StartsWithIgnoreCase(text, entry.name)) {
-      return entry.handler != nullptr ? CommandStatus::kBuilt : CommandStatus::kNotBuiltYet;
-    }
+    if (StartsWithIgnoreCase(text, entry.name)) return true;
   }
-  return CommandStatus::kUnknown;
+  return false;
 }
 
 std::string_view CleanScriptLine(std::string_view line) {
@@ -66,7 +64,7 @@ std::optional<ErrorInfo> LintLine(const std::vector<std::string>& lines, int32_t
     static const std::array<std::string, 256> kNoVariables;
     SubstituteVariables(text, kNoVariables);
     if (!BracketsClosed(text)) return ErrorInfo{err::kSyntax, std::string(kSource)};
-    if (FindCommand(text) == CommandStatus::kUnknown) {
+    if (!IsKnownCommand(text)) {
       return ErrorInfo{err::kSyntax, std::string(kSource)};
     }
     // A label named by a variable is only known when the line runs.

@@ -10,15 +10,9 @@
 
 namespace sylvor {
 
-// How a script line's command stands in the dispatch table.
-enum class CommandStatus {
-  kUnknown,     // no command name starts the text: the line ends in 1000
-  kBuilt,       // a command whose handler runs it
-  kNotBuiltYet  // a command of the language whose handler this program does not have yet
-};
-
-// The first command of the dispatch table whose name starts `text` (letter case ignored).
-CommandStatus FindCommand(std::string_view text);
+// True when a command name of the dispatch table starts `text` (letter case ignored); a line of
+// any other text ends in 1000.
+bool IsKnownCommand(std::string_view text);
 
 // The line cleaned as the interpreter cleans it before running it: blanks trimmed and a comment
 // cut. Empty for empty lines, comments and labels, which never fail.

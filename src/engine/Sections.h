@@ -56,6 +56,7 @@ class ScriptLoader {
   int16_t LoadSection(int16_t section, std::string_view name);
   // The number of lines of the file, or 0 after a reported failure.
   int32_t CountScriptLines(const std::filesystem::path& path);
+  const ProgramFolder& Folder() const { return folder_; }
   // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
   void ClearSections();
 

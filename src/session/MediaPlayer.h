@@ -53,4 +53,14 @@ class FlashPlayer : public virtual View {
   virtual void Stop() = 0;
 };
 
+// Sounds a plain tone, the system beep.
+class TonePlayer {
+ public:
+  virtual ~TonePlayer() = default;
+  // Starts a tone; frequencies outside 37 to 32767 Hz and lengths below 1 ms sound nothing.
+  virtual void PlayTone(int32_t frequency, int32_t milliseconds) = 0;
+  // True until the tone has ended.
+  virtual bool Sounding() const = 0;
+};
+
 }  // namespace sylvor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "session/MediaPlayer.h"
 #include "session/Views.h"
@@ -17,7 +19,11 @@ struct SessionViews {
   std::unique_ptr<MediaPlayer> background;    // MediaPlayer2
   std::unique_ptr<MediaPlayer> custom;        // MediaPlayer3
   std::unique_ptr<FlashPlayer> flash;         // Flash1
-  std::unique_ptr<View> popupPicture;         // PopupPic
+  std::unique_ptr<TonePlayer> tone;           // the system beep
+  std::unique_ptr<PictureView> popupPicture;  // PopupPic
+  std::unique_ptr<View> customBox;            // CustomBox
+  std::unique_ptr<ShapeView> shape1;          // Shape1, the left flasher bar
+  std::unique_ptr<ShapeView> shape2;          // Shape2, the right flasher bar
 };
 
 // The players of one session.
@@ -26,6 +32,7 @@ struct SessionPlayers {
   std::unique_ptr<MediaPlayer> background;
   std::unique_ptr<MediaPlayer> custom;
   std::unique_ptr<FlashPlayer> flash;
+  std::unique_ptr<TonePlayer> tone;
 };
 
 // Makes the windows of a session on one platform.
@@ -35,6 +42,9 @@ class SessionViewFactory {
   virtual SessionViews CreateSessionViews() = 0;
   virtual std::unique_ptr<CoverView> CreateCover() = 0;
   virtual MainWindowControl& MainWindow() = 0;
+  // Fetches an http or https address into `file` within a bounded time and size; false when
+  // it failed.
+  virtual bool Download(const std::string& url, const std::filesystem::path& file) = 0;
 };
 
 }  // namespace sylvor

@@ -189,7 +189,7 @@ void SessionWindow::Start() {
     if (config.Checked(Setting::chkEnableVideo)) {
       bool save = false;
       bool restore = false;
-      StartVideo(MediaPath("videos", config.VideoFile), save, restore, views_, config, p.video);
+      StartVideo(MediaPath("videos", config.VideoFile), save, restore);
       Advance();
     }
     if (!config.Checked(Setting::chkEnableSubliminals)) subliminals_.PopupTimer().SetEnabled(false);
@@ -243,6 +243,7 @@ void SessionWindow::End() {
   p.sessionActive = false;
   subliminals_.PopupTimer().SetEnabled(false);
   subliminals_.FlasherTimer().SetEnabled(false);
+  subliminals_.PictureTimer().SetEnabled(false);
   views_.background->Stop();
   views_.custom->Stop();
   views_.video->Stop();
@@ -276,6 +277,10 @@ MediaPlayer& SessionWindow::Player(MediaPlayerId player) {
     case MediaPlayerId::kVideo: break;
   }
   return *views_.video;
+}
+
+void SessionWindow::StartVideo(const std::string& name, bool& save, bool& restore) {
+  sylvor::StartVideo(name, save, restore, views_, program_.config, program_.video);
 }
 
 void SessionWindow::ExitProgram() { factory_.MainWindow().ExitProgram(); }

@@ -38,9 +38,15 @@ class SessionWindow : public ScriptHost {
   double MediaDuration(MediaPlayerId player) override { return Player(player).Duration(); }
   double MediaPosition(MediaPlayerId player) override { return Player(player).CurrentPosition(); }
 
-  SessionViews& Views() { return views_; }
+  SessionViews& Views() override { return views_; }
+  Subliminals& SubliminalDisplay() override { return subliminals_; }
+  void StartVideo(const std::string& name, bool& save, bool& restore) override;
+  bool VideoIsFlash() override { return program_.video.videoIsFlash; }
+  bool Download(const std::string& url, const std::filesystem::path& file) override {
+    return factory_.Download(url, file);
+  }
+
   MediaPlayer& Player(MediaPlayerId player);
-  Subliminals& SubliminalDisplay() { return subliminals_; }
   Interpreter& ScriptInterpreter() { return interpreter_; }
 
   void OnKeyDown(int code);

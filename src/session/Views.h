@@ -56,6 +56,20 @@ class LabelWindowView : public virtual View {
   virtual void ShowOnTop() = 0;
 };
 
+// A picture box that sizes itself to its picture.
+class PictureView : public virtual View {
+ public:
+  // Shows the picture of a file; false when the file cannot be read as a picture.
+  virtual bool LoadPicture(const std::string& path) = 0;
+};
+
+// A solid white flasher bar.
+class ShapeView : public virtual View {
+ public:
+  // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
+  virtual void SetShape(int32_t shape) = 0;
+};
+
 // The loading window with its progress bar (0 to 100).
 class ProgressView {
  public:

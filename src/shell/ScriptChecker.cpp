@@ -101,8 +101,8 @@ class Explorer {
     }
 
     VirtualPlatform platform;
-    RecordingScriptHost host(platform.recorder);
     Program program(ProgramFolder(root_), platform.loop, platform.dialogs);
+    RecordingScriptHost host(platform, program.config, program.state, program.screen);
     program.ReadStartupSettings();
     // The session settings a ritual page leaves behind.
     program.config.LoadDefaults(3, true);
@@ -145,16 +145,7 @@ class Explorer {
     return reached;
   }
 
-  void Report(int32_t line, const ErrorInfo& error) {
-    const std::string& text = lines_[static_cast<size_t>(line)];
-    const bool fellThrough = error.number == err::kSyntax && error.source == "Script Processor";
-    if (fellThrough && FindCommand(CleanScriptLine(text)) == CommandStatus::kNotBuiltYet) {
-      // The command exists but cannot run here yet: only what can be seen without it counts.
-      if (std::optional<ErrorInfo> lint = LintLine(lines_, line)) findings_.insert({line, *lint});
-      return;
-    }
-    findings_.insert({line, error});
-  }
+  void Report(int32_t line, const ErrorInfo& error) { findings_.insert({line, error}); }
 
   FindingSet& Findings() { return findings_; }
 

@@ -81,20 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "8 1002 Script Processor"}}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-TEST(ScriptChecker, CommandsWithoutHandlerYetAreNotReportedUnlessTheirLineIsBroken) {
-  const CommandEntry* unbuilt = nullptr;
-  for (const CommandEntry& entry : CommandTable()) {
-    if (entry.handler == nullptr && entry.name.back() == '>') unbuilt = &entry;
-  }
-  if (unbuilt == nullptr) GTEST_SKIP() << "every command has its handler";
-  test::TempFolder home;
-  test::MakeProgramFolder(home);
-  const std::string name(unbuilt->name);
-  EXPECT_EQ(Check(home, name + " 1\r\n<end>\r\n" + name + " 2\r\n" + name + " 50%\r\n"),
-            std::vector<std::string>{"4 1000 Script Processor"});
-  EXPECT_EQ(Check(home, name + " %300%\r\n"), std::vector<std::string>{"1 1002 Script Processor"});
-}
-
 TEST(ScriptChecker, SavedVariablesNeverReachTheProgramFolder) {
   test::TempFolder home;
   test::MakeProgramFolder(home);

@@ -1,10 +1,13 @@
 #include "support/TestProgram.h"
 
+#include "platform/virtual/VirtualSessionViews.h"
+
 namespace sylvor::test {
 
 TestProgram::TestProgram()
     : program(MakeProgramFolder(folder), platform.loop, platform.dialogs),
       interpreter(program.ScriptContextFor(host)) {
+  RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   interpreter.SetLineErrorObserver([this](const RunState& run, const ErrorInfo& e) {
     if (recordErrors) {
       platform.recorder.Record({"error", std::to_string(run.section), std::to_string(run.line),

@@ -27,8 +27,8 @@ class TestProgram {
 
   TempFolder folder;
   VirtualPlatform platform;
-  RecordingScriptHost host{platform.recorder};
   Program program;
+  RecordingScriptHost host{platform, program.config, program.state, program.screen};
   Interpreter interpreter;
   // Keys for the script, and an end to waits that nothing else could end.
   HeadlessDriver driver{platform, program.state};

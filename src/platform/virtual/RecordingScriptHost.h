@@ -3,37 +3,49 @@
 #include "engine/ErrorInfo.h"
 #include "engine/ScriptHost.h"
 #include "engine/SpeechTags.h"
-#include "platform/virtual/EventRecorder.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/ScreenSize.h"
+#include "session/Subliminals.h"
+#include "session/Video.h"
 
 namespace sylvor {
 
-// A script host without windows: records each text handed to the display as `show`, with its
-// speech tags removed as the text display removes them (a text whose tags cannot be removed is
-// not shown).
+// A script host without a session window: records each text handed to the display as `show`,
+// with its speech tags removed as the text display removes them (a text whose tags cannot be
+// removed is not shown), and gives the media and effect commands the recording players and
+// views of the deterministic platform, in a window as large as the screen.
 class RecordingScriptHost : public ScriptHost {
  public:
-  explicit RecordingScriptHost(EventRecorder& recorder) : recorder_(recorder) {}
+  RecordingScriptHost(VirtualPlatform& platform, const Configuration& config, EngineState& state,
+                      const ScreenSize& screen);
 
-  void ShowText(const std::string& text) override {
-    try {
-      recorder_.Record({"show", ProcessSpeechTags(text, true, false, VoiceValues{})});
-    } catch (const ErrorInfo&) {
-    }
-  }
-  void ExitProgram() override {
-    exitRequested_ = true;
-    recorder_.Record({"exit"});
-  }
+  void ShowText(const std::string& text) override;
+  void ExitProgram() override;
   bool SessionWindowVisible() override { return visible_; }
   void HideSessionWindow() override { visible_ = false; }
-  // No media plays without a session window.
-  double MediaDuration(MediaPlayerId /*player*/) override { return 0; }
-  double MediaPosition(MediaPlayerId /*player*/) override { return 0; }
+  double MediaDuration(MediaPlayerId player) override;
+  double MediaPosition(MediaPlayerId player) override;
+  SessionViews& Views() override;
+  Subliminals& SubliminalDisplay() override { return subliminals_; }
+  void StartVideo(const std::string& name, bool& save, bool& restore) override;
+  bool VideoIsFlash() override { return video_.videoIsFlash; }
+  bool Download(const std::string& url, const std::filesystem::path& file) override {
+    return factory_.Download(url, file);
+  }
 
   bool ExitRequested() const { return exitRequested_; }
 
  private:
+  MediaPlayer& Player(MediaPlayerId player);
+
   EventRecorder& recorder_;
+  const Configuration& config_;
+  const ScreenSize& screen_;
+  VirtualSessionViewFactory factory_;
+  SessionViews views_;
+  Subliminals subliminals_;
+  VideoState video_;
   bool visible_ = true;
   bool exitRequested_ = false;
 };

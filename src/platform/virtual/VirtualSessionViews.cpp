@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace sylvor {
 
@@ -180,6 +182,7 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
     playStart_ = loop_.TickCount();
     rate_ = rate;
     Record("rate", NumberText(rate));
+    WakeAtEnd();
   }
   double Rate() const override { return rate_; }
   void SetVolume(int32_t volume) override {
@@ -195,6 +198,7 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
   void SetPlayCount(int32_t count) override {
     playCount_ = count;
     Record("playcount", std::to_string(count));
+    WakeAtEnd();
   }
   int32_t PlayCount() const override { return playCount_; }
   void SetDisplaySize(int32_t) override {}
@@ -243,6 +247,13 @@ class VirtualMediaPlayer : public MediaPlayer, public BasicView {
   void StartPlaying() {
     playing_ = true;
     playStart_ = loop_.TickCount();
+    WakeAtEnd();
+  }
+  // Lets a wait for the end of playback see it come.
+  void WakeAtEnd() {
+    if (!playing_ || playCount_ <= 0 || rate_ <= 0) return;
+    const double left = kDuration * playCount_ - PlayedSeconds();
+    loop_.Post(loop_.TickCount() + static_cast<int64_t>(std::ceil(left * 1000 / rate_)), [] {});
   }
   // A play count of 0 repeats without end.
   bool Finished(double played) const { return playCount_ > 0 && played >= kDuration * playCount_; }
@@ -294,7 +305,89 @@ class VirtualFlashPlayer : public FlashPlayer, public BasicView {
   EventRecorder& recorder_;
 };
 
-class PlainView : public BasicView {};
+// The system beep: `beep FREQUENCY MILLISECONDS`, sounding for its length of virtual time.
+class VirtualTone : public TonePlayer {
+ public:
+  VirtualTone(EventRecorder& recorder, VirtualEventLoop& loop) : recorder_(recorder), loop_(loop) {}
+  void PlayTone(int32_t frequency, int32_t milliseconds) override {
+    recorder_.Record({"beep", std::to_string(frequency), std::to_string(milliseconds)});
+    if (frequency < 37 || frequency > 32767 || milliseconds < 1) return;
+    end_ = loop_.TickCount() + milliseconds;
+    loop_.Post(end_, [] {});
+  }
+  bool Sounding() const override { return loop_.TickCount() < end_; }
+
+ private:
+  EventRecorder& recorder_;
+  VirtualEventLoop& loop_;
+  int64_t end_ = 0;
+};
+
+// The popup picture: `image FILE GEOMETRY` when it is shown, `image hidden` when it goes. Any
+// existing file is a picture of 100 x 100 pixels.
+class VirtualPicture : public PictureView, public BasicView {
+ public:
+  explicit VirtualPicture(EventRecorder& recorder) : recorder_(recorder) {}
+  bool LoadPicture(const std::string& path) override {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    file_ = std::filesystem::path(path).filename().string();
+    bounds_.width = bounds_.height = 1500;
+    return true;
+  }
+  void SetVisible(bool visible) override {
+    if (visible) {
+      recorder_.Record({"image", file_, BoundsText(bounds_)});
+    } else if (visible_) {
+      recorder_.Record({"image", "hidden"});
+    }
+    visible_ = visible;
+  }
+
+ private:
+  EventRecorder& recorder_;
+  std::string file_;
+};
+
+// The custom visuals box: `custombox GEOMETRY` when it is shown, `custombox hidden`.
+class VirtualCustomBox : public BasicView {
+ public:
+  explicit VirtualCustomBox(EventRecorder& recorder) : recorder_(recorder) {}
+  void SetVisible(bool visible) override {
+    if (visible != visible_) {
+      recorder_.Record({"custombox", visible ? BoundsText(bounds_) : "hidden"});
+    }
+    visible_ = visible;
+  }
+
+ private:
+  EventRecorder& recorder_;
+};
+
+// The two flasher bars: `bars LEFT RIGHT` (1 shown, 0 hidden) when either changes, and
+// `shape N` when the left one, which the right one always follows, takes a shape.
+class VirtualBar : public ShapeView, public BasicView {
+ public:
+  struct Pair {
+    EventRecorder& recorder;
+    bool shown[2] = {false, false};
+  };
+  VirtualBar(std::shared_ptr<Pair> pair, int index) : pair_(std::move(pair)), index_(index) {}
+  void SetVisible(bool visible) override {
+    if (visible != visible_) {
+      pair_->shown[index_] = visible;
+      pair_->recorder.Record({"bars", pair_->shown[0] ? "1" : "0", pair_->shown[1] ? "1" : "0"});
+    }
+    visible_ = visible;
+  }
+  void SetShape(int32_t shape) override {
+    if (index_ == 0) pair_->recorder.Record({"shape", std::to_string(shape)});
+  }
+
+ private:
+  std::shared_ptr<Pair> pair_;
+  int index_;
+};
 
 class VirtualCover : public CoverView, public BasicView {
  public:
@@ -335,6 +428,7 @@ SessionPlayers MakeRecordingPlayers(EventRecorder& recorder, VirtualEventLoop& l
   players.background = std::make_unique<VirtualMediaPlayer>("background", recorder, loop);
   players.custom = std::make_unique<VirtualMediaPlayer>("custom", recorder, loop);
   players.flash = std::make_unique<VirtualFlashPlayer>(recorder);
+  players.tone = std::make_unique<VirtualTone>(recorder, loop);
   return players;
 }
 
@@ -355,7 +449,12 @@ SessionViews VirtualSessionViewFactory::CreateSessionViews() {
   views.background = std::move(players.background);
   views.custom = std::move(players.custom);
   views.flash = std::move(players.flash);
-  views.popupPicture = std::make_unique<PlainView>();
+  views.tone = std::move(players.tone);
+  views.popupPicture = std::make_unique<VirtualPicture>(recorder_);
+  views.customBox = std::make_unique<VirtualCustomBox>(recorder_);
+  auto bars = std::make_shared<VirtualBar::Pair>(VirtualBar::Pair{recorder_});
+  views.shape1 = std::make_unique<VirtualBar>(bars, 0);
+  views.shape2 = std::make_unique<VirtualBar>(bars, 1);
   return views;
 }
 
@@ -364,6 +463,11 @@ std::unique_ptr<CoverView> VirtualSessionViewFactory::CreateCover() {
 }
 
 MainWindowControl& VirtualSessionViewFactory::MainWindow() { return *main_; }
+
+bool VirtualSessionViewFactory::Download(const std::string& /*url*/,
+                                         const std::filesystem::path& /*file*/) {
+  return false;
+}
 
 void VirtualSessionViewFactory::KeyDown(int code) {
   if (openWindowEvents_ && openWindowEvents_->keyDown) openWindowEvents_->keyDown(code);

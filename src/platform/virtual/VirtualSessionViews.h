@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   SessionViews CreateSessionViews() override;
   std::unique_ptr<CoverView> CreateCover() override;
   MainWindowControl& MainWindow() override;
+  // There is no network here: every fetch fails.
+  bool Download(const std::string& url, const std::filesystem::path& file) override;
 
   // Sends a key to the session window that is open, as a user's key press would.
   void KeyDown(int code);

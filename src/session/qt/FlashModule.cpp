@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace sylvor {
@@ -29,12 +30,23 @@ void PrepareFlashPlayer(bool animationsPresent) {
   prepared = true;
 }
 
+// Beside the program in a build, in its library folder once installed.
+QStringList ModuleNames() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  return {programDir + "/libsylvor-flash.so", programDir + "/../lib/sylvor/libsylvor-flash.so"};
+}
+
+bool FlashPlayerBuilt() {
+  for (const QString& name : ModuleNames()) {
+    if (QFileInfo::exists(name)) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<FlashPlayer> LoadWebFlashPlayer(QWidget* sessionWindow,
                                                 const std::filesystem::path& playerFolder) {
   if (!prepared) return nullptr;
-  const QString programDir = QCoreApplication::applicationDirPath();
-  // Beside the program in a build, in its library folder once installed.
-  for (const QString& name : {programDir + "/sylvor-flash", programDir + "/../lib/sylvor/sylvor-flash"}) {
+  for (const QString& name : ModuleNames()) {
     QLibrary module(name);
     if (!module.load()) continue;
     if (auto create = reinterpret_cast<CreatePlayer>(module.resolve("sylvor_create_flash_player"))) {

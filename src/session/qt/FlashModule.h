@@ -18,6 +18,9 @@ bool HasFlashAnimations(const std::filesystem::path& videosFolder);
 // made ready when there are animations to play.
 void PrepareFlashPlayer(bool animationsPresent);
 
+// True when the web player's module is beside the program (the build has it).
+bool FlashPlayerBuilt();
+
 // The web player of Flash animations, loaded with its web engine only when a session first
 // needs it. Nothing when this build or installation has no such player, or when it was not
 // made ready at start-up.

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtDownload.h"
+#include "session/qt/QtEffectViews.h"
 #include "session/qt/QtSessionWindow.h"
 #include "session/qt/QtViews.h"
 
@@ -15,6 +17,9 @@ namespace sylvor {
 namespace {
 
 constexpr int32_t kTextFormColor = 128;  // RGB 128,0,0
+// A picture from the web: at most 20 MB, within 10 seconds.
+constexpr int kDownloadTimeoutMs = 10000;
+constexpr int64_t kDownloadMaxBytes = 20 * 1024 * 1024;
 
 class QtLoadDialog : public ProgressView {
  public:
@@ -63,14 +68,6 @@ class QtCover : public CoverView, public QtView {
   QWidget& cover_;
 };
 
-class QtPictureBox : public QtView {
- public:
-  explicit QtPictureBox(QWidget* parent) : QtView(new QLabel(parent)) {
-    widget_->setObjectName("PopupPic");
-    widget_->hide();
-  }
-};
-
 }  // namespace
 
 SessionViews QtSessionViewFactory::CreateSessionViews() {
@@ -83,15 +80,23 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget);
   views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
-  views.popupPicture = std::make_unique<QtPictureBox>(sessionWidget);
   views.video = std::move(players.video);
   views.background = std::move(players.background);
   views.custom = std::move(players.custom);
   views.flash = std::move(players.flash);
+  views.tone = std::move(players.tone);
+  views.customBox = std::make_unique<QtCustomBox>(sessionWidget);
+  views.popupPicture = std::make_unique<QtPictureBox>(sessionWidget);
+  views.shape1 = std::make_unique<QtShapeBar>(sessionWidget, QtShapeBar::Edge::kLeft);
+  views.shape2 = std::make_unique<QtShapeBar>(sessionWidget, QtShapeBar::Edge::kRight);
   views.window = std::move(window);
   return views;
 }
 
 std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() { return std::make_unique<QtCover>(); }
+
+bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file) {
+  return DownloadToFile(url, file, kDownloadTimeoutMs, kDownloadMaxBytes);
+}
 
 }  // namespace sylvor

@@ -1,0 +1,56 @@
+#include "platform/virtual/RecordingScriptHost.h"
+
+namespace sylvor {
+
+RecordingScriptHost::RecordingScriptHost(VirtualPlatform& platform, const Configuration& config,
+                                         EngineState& state, const ScreenSize& screen)
+    : recorder_(platform.recorder),
+      config_(config),
+      screen_(screen),
+      factory_(platform.recorder, platform.loop),
+      views_(factory_.CreateSessionViews()),
+      subliminals_(views_, config, state, screen, platform.loop) {}
+
+void RecordingScriptHost::ShowText(const std::string& text) {
+  try {
+    recorder_.Record({"show", ProcessSpeechTags(text, true, false, VoiceValues{})});
+  } catch (const ErrorInfo&) {
+  }
+}
+
+void RecordingScriptHost::ExitProgram() {
+  exitRequested_ = true;
+  recorder_.Record({"exit"});
+}
+
+SessionViews& RecordingScriptHost::Views() {
+  // The screen's size may be recorded after the host was made.
+  views_.window->SetGeometry({0, 0, screen_.width, screen_.height});
+  return views_;
+}
+
+MediaPlayer& RecordingScriptHost::Player(MediaPlayerId player) {
+  switch (player) {
+    case MediaPlayerId::kBackground:
+      return *views_.background;
+    case MediaPlayerId::kCustom:
+      return *views_.custom;
+    case MediaPlayerId::kVideo:
+      break;
+  }
+  return *views_.video;
+}
+
+double RecordingScriptHost::MediaDuration(MediaPlayerId player) {
+  return Player(player).Duration();
+}
+
+double RecordingScriptHost::MediaPosition(MediaPlayerId player) {
+  return Player(player).CurrentPosition();
+}
+
+void RecordingScriptHost::StartVideo(const std::string& name, bool& save, bool& restore) {
+  sylvor::StartVideo(name, save, restore, Views(), config_, video_);
+}
+
+}  // namespace sylvor

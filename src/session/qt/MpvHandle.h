@@ -1,0 +1,51 @@
+#pragma once
+
+#include <mpv/client.h>
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sylvor {
+
+// Options a player is made with, as mpv option names and values.
+using MpvOptions = std::vector<std::pair<std::string, std::string>>;
+
+// Owns one mpv handle. mpv's wakeup callback only posts to the Qt thread, which then drains
+// the handle's events and hands each to the event handler. Destroying the handle stops playback
+// first, so that it does not wait for buffered audio to drain.
+class MpvHandle {
+ public:
+  using EventHandler = std::function<void(const mpv_event&)>;
+
+  // `options` come after the program's own and may replace them.
+  explicit MpvHandle(const MpvOptions& options);
+  ~MpvHandle();
+  MpvHandle(const MpvHandle&) = delete;
+  MpvHandle& operator=(const MpvHandle&) = delete;
+
+  mpv_handle* Get() const { return handle_; }
+  void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
+
+  // Runs a command; false when mpv refused it.
+  bool Command(std::initializer_list<const char*> args);
+  void SetString(const char* name, const std::string& value);
+  void SetDouble(const char* name, double value);
+  void SetFlag(const char* name, bool value);
+  void Observe(const char* name, mpv_format format);
+
+ private:
+  static void Wakeup(void* self);
+  void DrainEvents();
+
+  mpv_handle* handle_ = nullptr;
+  QObject context_;  // queued drains die with it
+  std::atomic<bool> drainPosted_{false};
+  EventHandler handler_;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,152 @@
+// Whole sessions in real Qt windows (offscreen, so the picture is not drawn) with the libmpv
+// players playing generated media.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+#include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
+#include "session/qt/MpvPlayers.h"
+#include "session/qt/QtSessionViewFactory.h"
+#include "shell/Program.h"
+#include "support/MediaFiles.h"
+#include "support/TempFolder.h"
+
+namespace sylvor {
+namespace {
+
+class TestMainWindow : public MainWindowControl {
+ public:
+  void RequestClose() override {}
+  void Restore() override {}
+  void ExitProgram() override {}
+};
+
+// A video session over the libmpv players; what the session's message boxes say is recorded.
+class MediaSession {
+ public:
+  MediaSession() : program(test::MakeProgramFolder(folder), loop, recording.dialogs) {
+    RecordScreenSize(program.screen, FixedDisplay(1024, 768));
+    Configuration& config = program.config;
+    for (Setting off :
+         {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+          Setting::chkEnableWakener, Setting::chkEnableAudio, Setting::chkEnableCustom,
+          Setting::chkEnableSubliminals}) {
+      config.SetValue(off, 0);
+    }
+    config.SetValue(Setting::chkTextOnly, 1);
+    program.commandLineGo = true;
+  }
+
+  void Run(const std::string& script, const std::string& video) {
+    program.config.InductionFile = folder.Write("script.txt", script).string();
+    program.config.SetValue(Setting::chkEnableVideo, video.empty() ? 0 : 1);
+    program.config.VideoFile = video;
+    session = std::make_unique<SessionWindow>(program, factory);
+    session->Run();
+  }
+
+  test::TempFolder folder;
+  QtEventLoop loop;
+  VirtualPlatform recording;
+  Program program;
+  TestMainWindow mainControl;
+  QtSessionViewFactory factory{nullptr, mainControl, [this](QWidget* window) {
+                                 return MakeMpvPlayers(window, recording.dialogs, {}, {{"ao", "null"}});
+                               }};
+  std::unique_ptr<SessionWindow> session;
+};
+
+struct VideoSample {
+  std::string file;
+  double rate = 0;
+  int32_t volume = 0, balance = 0;
+  Bounds bounds;
+  bool visible = false;
+  int32_t state = 0;
+  double duration = 0;
+};
+
+TEST(MediaSession, HiddenVideoComesBackWithItsState) {
+  MediaSession s;
+  ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "videos" / "clip.mkv",
+                                  "-f lavfi -i testsrc=size=160x120:rate=25:duration=2 "
+                                  "-c:v mjpeg -pix_fmt yuvj444p"));
+  VideoSample before, after;
+  bool hidden = false;
+  // Samples the video player while the script pauses, before the hide and after the show.
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (!s.session) return;
+    const MediaPlayer& video = *s.session->Views().video;
+    if (!video.Visible()) {
+      hidden = hidden || !before.file.empty();
+      return;
+    }
+    VideoSample& sample = hidden ? after : before;
+    sample = {video.FileName(), video.Rate(),    video.Volume(),    video.Balance(),
+              video.Geometry(), video.Visible(), video.PlayState(), video.Duration()};
+  });
+  sampler.start(20);
+  s.Run(
+      "<vidrate> 150\r\n<vidvol> -300\r\n<vidbal> 50\r\n<vidzoom> 50\r\n<pause> 800\r\n"
+      "<vidstat> hide\r\n<pause> 300\r\n<vidstat> show\r\n<pause> 800\r\n",
+      "clip.mkv");
+
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(before.file, (s.folder.Path() / "videos" / "clip.mkv").string());
+  EXPECT_EQ(before.rate, 1.5);
+  EXPECT_EQ(before.volume, -300);
+  EXPECT_EQ(before.balance, 1800);
+  EXPECT_EQ(before.bounds.width, 1024 * 15 * 90 / 100 / 2);
+  for (const VideoSample* sample : {&before, &after}) {
+    EXPECT_EQ(sample->state, MediaPlayer::kPlaying);
+    EXPECT_NEAR(sample->duration, 2.0, 0.05);
+  }
+  EXPECT_EQ(after.file, before.file);
+  EXPECT_EQ(after.rate, before.rate);
+  EXPECT_EQ(after.volume, before.volume);
+  EXPECT_EQ(after.balance, before.balance);
+  EXPECT_EQ(after.bounds, before.bounds);
+}
+
+TEST(MediaSession, KeysOverTheVideoReachTheSession) {
+  MediaSession s;
+  ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "videos" / "clip.mkv",
+                                  "-f lavfi -i testsrc=size=160x120:rate=25:duration=5 "
+                                  "-c:v mjpeg -pix_fmt yuvj444p"));
+  // Escape typed over the video's own widget, as a user with the pointer over it would.
+  QTimer::singleShot(500, [] {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (widget->objectName() == "MediaPlayer1") {
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &escape);
+      }
+    }
+  });
+  s.Run("<pause> 60000\r\n<set 1> reached\r\n", "clip.mkv");
+  EXPECT_EQ(s.program.state.variables[1], "");  // the pause ended the session
+  EXPECT_LT(s.session->Views().video->PlayState(), MediaPlayer::kPlaying);
+}
+
+TEST(MediaSession, AFlashAnimationIsReportedOncePerSession) {
+  MediaSession s;
+  s.Run("<vidfile> http://127.0.0.1:9/spin.swf\r\n<vidstat> play\r\n", "intro.swf");
+  std::vector<std::string> messages;
+  for (const std::string& line : s.recording.recorder.Lines()) {
+    if (line.find("\tmessage\t") != std::string::npos) messages.push_back(line);
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Flash animations are not supported in this build"), std::string::npos);
+  EXPECT_NE(messages[0].find("intro.swf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sylvor
