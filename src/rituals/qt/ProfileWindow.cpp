@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "rituals/UserProfile.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -47,6 +48,7 @@ ProfileWindow::ProfileWindow(Program& program, QWidget* parent)
   trigger_->setText(QString::fromStdString(profile.trigger));
   (profile.male ? male_ : female_)->setChecked(true);
   ApplyUserProfile(profile, program_.state.user);
+  Set_Skin(this);
   setFixedSize(sizeHint());
 }
 

@@ -11,6 +11,7 @@
 #include "rituals/qt/CheckResults.h"
 #include "rituals/qt/StoreText.h"
 #include "shell/ScriptChecker.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -135,6 +136,7 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
   connect(rows_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
+  Set_Skin(this);
 }
 
 void RitualEditor::CheckRows() {

@@ -11,6 +11,7 @@
 
 #include "rituals/LoadRitualSession.h"
 #include "rituals/qt/Printing.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -21,7 +22,9 @@ QString Text(const std::string& text) {
 }  // namespace
 
 RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), spec_(spec), context_(context) {
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      spec_(spec),
+      context_(context) {
   setObjectName(Text(spec.page));
   setWindowTitle(Text(spec.caption));
   setAccessibleName(Text(spec.caption));
@@ -59,6 +62,7 @@ RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWid
 
   connect(start, &QPushButton::clicked, this, &RitualPage::Start);
   connect(print, &QPushButton::clicked, this, &RitualPage::Print);
+  Set_Skin(this);
   resize(420, 260);
 }
 

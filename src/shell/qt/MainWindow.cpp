@@ -16,6 +16,7 @@
 
 #include "platform/FileIo.h"
 #include "shell/qt/Artwork.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -84,7 +85,6 @@ MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
   setWindowIcon(ProgramIcon());
   setStyleSheet(kStyle);
   setAttribute(Qt::WA_StyledBackground);
-  resize(885, 482);  // 13275 x 7230 twips
 
   auto* columns = new QHBoxLayout(this);
   auto* buttons = new QVBoxLayout;
@@ -135,6 +135,13 @@ MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
   tray_.setIcon(windowIcon());
   tray_.setToolTip(windowTitle());
   MakeTrayMenu();
+
+  // A fixed window without maximise; close and minimise stay, so that the pointer alone can
+  // close the window or put it away.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  setFixedSize(885, 482);  // 13275 x 7230 twips, frame included
+  Set_Skin(this);
 }
 
 MainWindow::~MainWindow() = default;

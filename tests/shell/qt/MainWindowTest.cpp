@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtEventLoop.h"
+#include "skin/qt/CaptionButtonWidget.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "support/TempFolder.h"
@@ -55,6 +56,24 @@ TEST(MainWindow, EachCategoryButtonShowsItsPageAndTheSmallButtonHidesThemAll) {
   }
   f.Button("UseMealPrayer")->click();
   EXPECT_EQ(f.CurrentPage()->objectName(), "home");
+}
+
+TEST(MainWindow, SkinnedAtAFixedSizeWithMinimizeAndClose) {
+  MainWindowFixture f;
+  f.window->Startup({});
+  EXPECT_EQ(f.window->size(), QSize(885, 482));
+  EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize());
+  EXPECT_EQ(f.window->contentsMargins(), QMargins(6, 32, 6, 6));
+  std::vector<std::string> buttons;
+  CaptionButtonWidget* minimize = nullptr;
+  for (auto* button : f.window->findChildren<CaptionButtonWidget*>()) {
+    buttons.push_back(button->accessibleName().toStdString());
+    if (button->Kind() == CaptionButton::kMinimize) minimize = button;
+  }
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Close", "Minimize"}));
+  ASSERT_NE(minimize, nullptr);
+  minimize->click();
+  EXPECT_TRUE(f.window->isMinimized());
 }
 
 TEST(MainWindow, StartRitualRightAfterStartUpAsksForASpell) {
