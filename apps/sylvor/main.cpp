@@ -17,6 +17,7 @@
 #include "rituals/qt/RitualsPages.h"
 #include "session/qt/FlashModule.h"
 #include "shell/Program.h"
+#include "shell/qt/Artwork.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/Theme.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Sylvor");
   QApplication::setQuitOnLastWindowClosed(false);
   sylvor::ApplyProgramTheme(app);
+  QApplication::setWindowIcon(sylvor::ProgramIcon());
   // Numbers in files and media options are read with "." as decimal point (libmpv needs it).
   std::setlocale(LC_NUMERIC, "C");
 
