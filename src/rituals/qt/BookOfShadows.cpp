@@ -9,6 +9,7 @@
 
 #include "rituals/BookOfShadowsText.h"
 #include "rituals/LoadRitualSession.h"
+#include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/Printing.h"
 #include "rituals/qt/RitualEditor.h"
 #include "rituals/qt/StoreText.h"
@@ -27,13 +28,6 @@ QPlainTextEdit* MakeDisplay(const QString& name, QWidget* parent) {
   white.setColor(QPalette::Text, Qt::black);
   display->setPalette(white);
   return display;
-}
-
-QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setBuddy(buddy);
-  buddy->setAccessibleName(caption.trimmed());
-  return label;
 }
 
 }  // namespace
@@ -66,12 +60,13 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   buttons->addStretch(1);
   auto* fields = new QGridLayout;
   fields->addLayout(buttons, 0, 0, 1, 2);
-  fields->addWidget(MakeLabel(QStringLiteral("Ritual"), ritualBox_, this), 1, 0);
+  fields->addWidget(MakeFieldLabel(QStringLiteral("Ritual"), ritualBox_, this), 1, 0);
   fields->addWidget(ritualBox_, 1, 1);
   fields->addWidget(rows_, 2, 0, 1, 2);
-  fields->addWidget(MakeLabel(QStringLiteral("Riutal Notes:"), notes_, this), 3, 0, 1, 2);
+  fields->addWidget(MakeFieldLabel(QStringLiteral("Riutal Notes:"), notes_, this), 3, 0, 1, 2);
   fields->addWidget(notes_, 4, 0, 1, 2);
-  fields->addWidget(MakeLabel(QStringLiteral("Ritual Inventory: "), inventory_, this), 5, 0, 1, 2);
+  fields->addWidget(MakeFieldLabel(QStringLiteral("Ritual Inventory: "), inventory_, this), 5, 0, 1,
+                    2);
   fields->addWidget(inventory_, 6, 0, 1, 2);
   fields->setColumnStretch(1, 1);
   auto* top = new QHBoxLayout;

@@ -9,6 +9,7 @@
 
 #include "rituals/PhraseButtons.h"
 #include "rituals/qt/CheckResults.h"
+#include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/StoreText.h"
 #include "shell/ScriptChecker.h"
 #include "skin/qt/SetSkin.h"
@@ -26,13 +27,6 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
   return button;
-}
-
-QLabel* MakeLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setBuddy(buddy);
-  buddy->setAccessibleName(caption.trimmed());
-  return label;
 }
 
 }  // namespace
@@ -74,29 +68,29 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
 
   auto* fields = new QGridLayout;
   fields->addWidget(
-      MakeLabel(create ? QStringLiteral("Name of Ritual") : QStringLiteral("Ritual name"), name_,
-                this),
+      MakeFieldLabel(create ? QStringLiteral("Name of Ritual") : QStringLiteral("Ritual name"),
+                     name_, this),
       0, 0);
   fields->addWidget(name_, 0, 1, 1, 3);
   fields->addWidget(
-      MakeLabel(create ? QStringLiteral("Phrase of Ritual") : QStringLiteral("Ritual Phrase"),
-                phrase_, this),
+      MakeFieldLabel(create ? QStringLiteral("Phrase of Ritual") : QStringLiteral("Ritual Phrase"),
+                     phrase_, this),
       1, 0);
   fields->addWidget(phrase_, 1, 1);
   fields->addWidget(addRow, 1, 2);
   fields->addWidget(deleteRow, 1, 3);
   if (create) {
-    fields->addWidget(MakeLabel(QStringLiteral("Text of Ritual"), rows_, this), 2, 0);
+    fields->addWidget(MakeFieldLabel(QStringLiteral("Text of Ritual"), rows_, this), 2, 0);
   } else {
     rows_->setAccessibleName(QStringLiteral("Text of Ritual"));
   }
   fields->addWidget(rows_, 3, 0, 1, 4);
-  fields->addWidget(MakeLabel(QStringLiteral("Ritual Notes:"), notes_, this), 4, 0);
+  fields->addWidget(MakeFieldLabel(QStringLiteral("Ritual Notes:"), notes_, this), 4, 0);
   fields->addWidget(notes_, 5, 0, 1, 4);
-  fields->addWidget(
-      MakeLabel(create ? QStringLiteral("Ritual Inventory: ") : QStringLiteral("Ritual Inventory:"),
-                inventory_, this),
-      6, 0);
+  fields->addWidget(MakeFieldLabel(create ? QStringLiteral("Ritual Inventory: ")
+                                          : QStringLiteral("Ritual Inventory:"),
+                                   inventory_, this),
+                    6, 0);
   fields->addWidget(inventory_, 7, 0, 1, 4);
   fields->addWidget(checkButton, 8, 2);
   fields->addWidget(saveButton, 8, 3);
