@@ -76,9 +76,9 @@ void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const c
   std::fputs(script, file);
   std::fclose(file);
   config.InductionFile = std::string(folder) + "/bench.txt";
-  for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-                      Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-                      Setting::chkEnableSubliminals}) {
+  for (Setting off :
+       {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
+        Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::sliderTextSpeed, 10000);

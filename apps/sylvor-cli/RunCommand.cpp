@@ -62,7 +62,8 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
         }
         options.until = until;
       } else if (arg == "--seed") {
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+        const auto [end, ec] =
+            std::from_chars(value.data(), value.data() + value.size(), options.seed);
         if (ec != std::errc() || end != value.data() + value.size()) {
           return Fail("--seed needs a whole number");
         }
@@ -143,9 +144,8 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
 
   const std::filesystem::path executableDir =
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
-  ProgramFolder folder =
-      options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
-                   : ProgramFolder::Locate(executableDir);
+  ProgramFolder folder = options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
+                                      : ProgramFolder::Locate(executableDir);
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });

@@ -102,7 +102,9 @@ struct DispatchIndex {
 
 }  // namespace
 
-std::span<const CommandEntry> CommandTable() { return kCommands; }
+std::span<const CommandEntry> CommandTable() {
+  return kCommands;
+}
 
 void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view text) {
   static const DispatchIndex index;

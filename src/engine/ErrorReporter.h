@@ -22,7 +22,9 @@ class ErrorReporter {
   static std::string ComposeMessage(const ErrorInfo& error, std::string_view text);
 
   // Runs before each report; the session sets it to close its screen cover so the box is seen.
-  void SetBeforeReport(std::function<void()> beforeReport) { beforeReport_ = std::move(beforeReport); }
+  void SetBeforeReport(std::function<void()> beforeReport) {
+    beforeReport_ = std::move(beforeReport);
+  }
 
  private:
   Dialogs& dialogs_;

@@ -92,10 +92,10 @@ bool FileExists(const std::filesystem::path& path) {
 int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
-    reporter_.ReportError({err::kFileNotFound, "GetLines"},
-                          "An error occurred while analyzing the script.\r\n\r\nScript Filename: " +
-                              path.string(),
-                          box::kCritical);
+    reporter_.ReportError(
+        {err::kFileNotFound, "GetLines"},
+        "An error occurred while analyzing the script.\r\n\r\nScript Filename: " + path.string(),
+        box::kCritical);
     return 0;
   }
   // Line ends are ASCII, so counting the raw bytes counts the decoded lines.

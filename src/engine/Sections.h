@@ -20,16 +20,16 @@ inline constexpr int32_t kMaxCallDepth = 8;
 // scripts) a table of lines by call depth. Line numbers are the files' physical line numbers,
 // from 1; entry 0 of every table is an empty line.
 struct SectionTables {
-  std::array<std::vector<std::string>, 7> lines;  // sections 1 to 6
+  std::array<std::vector<std::string>, 7> lines;                      // sections 1 to 6
   std::array<std::vector<std::string>, kMaxCallDepth + 1> callTable;  // one column per depth
   int32_t callTableRows = 0;
   int32_t callDepth = 0;
-  std::array<int32_t, 10> lineCount{};        // sections 1 to 9
+  std::array<int32_t, 10> lineCount{};  // sections 1 to 9
   // Section 8's line count per call depth, so that a nested call does not cut its caller short.
   std::array<int32_t, kMaxCallDepth + 1> callLineCount{};
-  std::array<std::string, 10> source;         // name for saved variables; outlives sessions
-  std::array<uint64_t, 10> generation{};      // changes with every load of the section
-  int32_t subliminalCount = 0;                // line count of the last load of section 5
+  std::array<std::string, 10> source;     // name for saved variables; outlives sessions
+  std::array<uint64_t, 10> generation{};  // changes with every load of the section
+  int32_t subliminalCount = 0;            // line count of the last load of section 5
 
   SectionTables();
 

@@ -6,12 +6,15 @@
 namespace sylvor {
 
 // Letter case is folded for ASCII letters only, as the script language's names are ASCII.
-inline char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+inline char ToLowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
-// Position of the first occurrence of `needle` at or after `from`, letter case ignored; npos if none.
+// Position of the first occurrence of `needle` at or after `from`, letter case ignored; npos if
+// none.
 size_t FindIgnoreCase(std::string_view text, std::string_view needle, size_t from = 0);
 
 // Blanks (spaces) removed from both ends, as the script language trims.

@@ -7,8 +7,7 @@ constexpr int32_t kStepTwips = 100;
 constexpr int32_t kStepMs = 10;
 }  // namespace
 
-ScreenCover::ScreenCover(std::unique_ptr<CoverView> view, const ScreenSize& screen,
-                         EventLoop& loop)
+ScreenCover::ScreenCover(std::unique_ptr<CoverView> view, const ScreenSize& screen, EventLoop& loop)
     : view_(std::move(view)), screen_(screen) {
   view_->SetGeometry({0, 0, screen.width, screen.height});
   view_->ShowOnTop();

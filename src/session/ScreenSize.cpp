@@ -5,7 +5,9 @@
 namespace sylvor {
 
 namespace {
-int32_t ToTwips(float pixels) { return static_cast<int32_t>(std::nearbyint(pixels * kTwipsPerPixel)); }
+int32_t ToTwips(float pixels) {
+  return static_cast<int32_t>(std::nearbyint(pixels * kTwipsPerPixel));
+}
 }  // namespace
 
 void RecordScreenSize(ScreenSize& screen, const Display& display) {

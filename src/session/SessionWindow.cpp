@@ -49,7 +49,9 @@ SessionWindow::SessionWindow(Program& program, SessionViewFactory& factory)
   });
 }
 
-SessionWindow::~SessionWindow() { program_.reporter.SetBeforeReport(nullptr); }
+SessionWindow::~SessionWindow() {
+  program_.reporter.SetBeforeReport(nullptr);
+}
 
 void SessionWindow::Run() {
   try {
@@ -65,8 +67,7 @@ void SessionWindow::Run() {
 
 void SessionWindow::ReportSessionError(int32_t number) {
   program_.reporter.ReportError({number, "Session Interface - Loader"},
-                                "An error occurred while running the session.",
-                                box::kExclamation);
+                                "An error occurred while running the session.", box::kExclamation);
   // Nothing stays stuck on screen: the session closes and the main window comes back.
   lingering_ = false;
   views_.loadDialog->Hide();
@@ -95,11 +96,10 @@ void SessionWindow::PrepareAudioPlayers() {
     MediaPlayer& player;
     Setting rate, volume, balance;
   };
-  for (const AudioSettings& audio :
-       {AudioSettings{*views_.background, Setting::AudioSpeedSlider, Setting::volBackground,
-                      Setting::balBackground},
-        AudioSettings{*views_.custom, Setting::CustomSpeedSlider, Setting::volCustom,
-                      Setting::balCustom}}) {
+  for (const AudioSettings& audio : {AudioSettings{*views_.background, Setting::AudioSpeedSlider,
+                                                   Setting::volBackground, Setting::balBackground},
+                                     AudioSettings{*views_.custom, Setting::CustomSpeedSlider,
+                                                   Setting::volCustom, Setting::balCustom}}) {
     audio.player.SetVisible(false);
     audio.player.SetAutoSize(true);
     audio.player.SetRate(config.Value(audio.rate) / 100.0);
@@ -136,10 +136,9 @@ void SessionWindow::Start() {
   if (IsType(Setting::optSessionStandard) && !p.commandLineGo) views_.loadDialog->Show();
 
   p.video.videoIsFlash = false;
-  const bool scriptsEnabled = config.Checked(Setting::chkEnableInduction) ||
-                              config.Checked(Setting::chkEnableDeepener) ||
-                              config.Checked(Setting::chkEnableSuggestions) ||
-                              config.Checked(Setting::chkEnableWakener);
+  const bool scriptsEnabled =
+      config.Checked(Setting::chkEnableInduction) || config.Checked(Setting::chkEnableDeepener) ||
+      config.Checked(Setting::chkEnableSuggestions) || config.Checked(Setting::chkEnableWakener);
   const bool subliminalsEnabled = config.Checked(Setting::chkEnableSubliminals);
   int stages = (scriptsEnabled || subliminalsEnabled) ? 7 : 2;
   for (Setting s : {Setting::chkEnableBinaural, Setting::chkEnableVideo, Setting::chkEnableAudio,
@@ -202,7 +201,8 @@ void SessionWindow::Start() {
       Advance();
     }
     const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
-    views_.textForm->Label().SetFont({text.fontName, kTextFontSize, text.fontBold, text.fontItalic});
+    views_.textForm->Label().SetFont(
+        {text.fontName, kTextFontSize, text.fontBold, text.fontItalic});
     if (config.Checked(Setting::chkScroll)) ShowScreenCover();
     views_.window->SetVisible(true);
     lastPlace_ = views_.window->Geometry();
@@ -272,9 +272,12 @@ void SessionWindow::ShowText(const std::string& text) {
 
 MediaPlayer& SessionWindow::Player(MediaPlayerId player) {
   switch (player) {
-    case MediaPlayerId::kBackground: return *views_.background;
-    case MediaPlayerId::kCustom: return *views_.custom;
-    case MediaPlayerId::kVideo: break;
+    case MediaPlayerId::kBackground:
+      return *views_.background;
+    case MediaPlayerId::kCustom:
+      return *views_.custom;
+    case MediaPlayerId::kVideo:
+      break;
   }
   return *views_.video;
 }
@@ -283,11 +286,17 @@ void SessionWindow::StartVideo(const std::string& name, bool& save, bool& restor
   sylvor::StartVideo(name, save, restore, views_, program_.config, program_.video);
 }
 
-void SessionWindow::ExitProgram() { factory_.MainWindow().ExitProgram(); }
+void SessionWindow::ExitProgram() {
+  factory_.MainWindow().ExitProgram();
+}
 
-void SessionWindow::OnKeyDown(int code) { HandleKeyDown(program_.state, code); }
+void SessionWindow::OnKeyDown(int code) {
+  HandleKeyDown(program_.state, code);
+}
 
-void SessionWindow::OnKeyUp(int code) { HandleKeyUp(program_.state, code); }
+void SessionWindow::OnKeyUp(int code) {
+  HandleKeyUp(program_.state, code);
+}
 
 void SessionWindow::CentreText() {
   if (program_.config.Value(Setting::chkTextOnly) > 0) textDisplay_.Center();
@@ -307,7 +316,8 @@ void SessionWindow::OnResized() {
     const int32_t zoom = program_.config.Value(Setting::SliderVideoZoom);
     const int32_t width = window.width * zoom / 100;
     const int32_t height = window.height * zoom / 100;
-    views_.video->SetGeometry({(window.width - width) / 2, (window.height - height) / 2, width, height});
+    views_.video->SetGeometry(
+        {(window.width - width) / 2, (window.height - height) / 2, width, height});
   }
 }
 

@@ -15,10 +15,9 @@ constexpr int32_t kFlasherMargin = 120;
 constexpr Setting kFlashChecks[] = {Setting::chkFlash1, Setting::chkFlash2, Setting::chkFlash3,
                                     Setting::chkFlash4, Setting::chkFlash5, Setting::chkFlash6,
                                     Setting::chkFlash7, Setting::chkFlash8};
-constexpr TextSetting kFlashTexts[] = {TextSetting::txtFlash1, TextSetting::txtFlash2,
-                                       TextSetting::txtFlash3, TextSetting::txtFlash4,
-                                       TextSetting::txtFlash5, TextSetting::txtFlash6,
-                                       TextSetting::txtFlash7, TextSetting::txtFlash8};
+constexpr TextSetting kFlashTexts[] = {
+    TextSetting::txtFlash1, TextSetting::txtFlash2, TextSetting::txtFlash3, TextSetting::txtFlash4,
+    TextSetting::txtFlash5, TextSetting::txtFlash6, TextSetting::txtFlash7, TextSetting::txtFlash8};
 
 FontSpec FontOf(const TextStyle& style) {
   return {style.fontName, style.fontSize, style.fontBold, style.fontItalic};

@@ -6,10 +6,14 @@ namespace {
 
 int32_t FlashQuality(const Configuration& config) {
   switch (config.Selected(OptionGroup::kFlashQuality)) {
-    case Setting::optFlashLow: return 0;
-    case Setting::optFlashAutoLow: return 2;
-    case Setting::optFlashAutoHigh: return 3;
-    default: return 1;  // optFlashHigh
+    case Setting::optFlashLow:
+      return 0;
+    case Setting::optFlashAutoLow:
+      return 2;
+    case Setting::optFlashAutoHigh:
+      return 3;
+    default:
+      return 1;  // optFlashHigh
   }
 }
 
@@ -71,8 +75,8 @@ void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews
     player.SetVisible(true);
   }
   if (save) {
-    video.saved = {player.PlayCount(), player.Rate(), player.Volume(), player.Balance(),
-                   player.FileName(), player.Geometry()};
+    video.saved = {player.PlayCount(), player.Rate(),     player.Volume(),
+                   player.Balance(),   player.FileName(), player.Geometry()};
   }
 }
 

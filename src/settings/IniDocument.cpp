@@ -55,8 +55,7 @@ size_t IniDocument::FindSection(std::string_view section) const {
   return npos;
 }
 
-std::optional<std::string> IniDocument::Get(std::string_view section,
-                                            std::string_view key) const {
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
   const size_t header = FindSection(section);
   if (header == npos) return std::nullopt;
   for (size_t i = header + 1; i < lines_.size() && !HeaderName(lines_[i]); ++i) {

@@ -23,9 +23,12 @@ std::string KeySentence(std::string_view key, std::string_view section) {
 
 std::filesystem::path SettingsStore::PathOf(int16_t fileId) const {
   switch (fileId) {
-    case kSettingsFile: return folder_.Join("notes\\sy.ini");
-    case kVariablesFile: return folder_.Join("notes\\vars.ini");
-    default: return {};
+    case kSettingsFile:
+      return folder_.Join("notes\\sy.ini");
+    case kVariablesFile:
+      return folder_.Join("notes\\vars.ini");
+    default:
+      return {};
   }
 }
 

@@ -21,7 +21,8 @@ const char* RitualStarter::FailedCheck() const {
   if (config.Checked(Setting::chkEnableAudio) && config.AudioFile.empty()) {
     return "Please choose an audio file";
   }
-  if (config.Checked(Setting::chkEnableCustom) && config.Text(TextSetting::txtCustomAudio).empty()) {
+  if (config.Checked(Setting::chkEnableCustom) &&
+      config.Text(TextSetting::txtCustomAudio).empty()) {
     return "Please choose a custom audio file by clicking the Session Types button";
   }
   return nullptr;

@@ -9,8 +9,8 @@ namespace sylvor {
 void Shell::Startup(const std::vector<std::string>& arguments, const Display& display) {
   SettingsStore& store = program_.store;
   Configuration& config = program_.config;
-  trayMode_ = TrayModeOf(store.ReadSetting(SettingsStore::kSettingsFile, "settings",
-                                           "systemtrayicon", "1"));
+  trayMode_ = TrayModeOf(
+      store.ReadSetting(SettingsStore::kSettingsFile, "settings", "systemtrayicon", "1"));
   program_.ReadStartupSettings();
   try {
     const std::string exitMessage =

@@ -1,7 +1,6 @@
-#include "engine/ErrorReporter.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ErrorReporter.h"
 #include "platform/virtual/VirtualPlatform.h"
 
 namespace sylvor {

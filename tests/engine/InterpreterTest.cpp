@@ -1,10 +1,9 @@
-#include "engine/Interpreter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Interpreter.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -29,32 +28,37 @@ TEST_P(Scripts, RunAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Interpreter, Scripts,
-    testing::Values(
-        ScriptCase{"ChantShowsEverythingAfterTheCommand",
-                   "<chant> Blessed be\r\n<CHANT>x\r\n<chant>",
-                   {"show\t Blessed be", "show\tx", "show\t"}},
-        ScriptCase{"BlanksCommentsAndLabelsAreSkipped",
-                   "   \r\n# only a comment\r\nWelcome:\r\n  <chant> a # note",
-                   {"show\t a "}},
-        ScriptCase{"EndBetweenBlanksBeforeACommentEndsTheRun",
-                   "<chant> 1\r\n   <END>   # done\r\n<chant> 2",
-                   {"show\t 1"}},
-        ScriptCase{"LabelWithCommandIsNoLabel", "Welcome: <chant>",
-                   {"error\t1\t1\t1000\tScript Processor"}},
-        ScriptCase{"LabelBeforeACommentIsNoLabel", "Start: # here",
-                   {"error\t1\t1\t1000\tScript Processor"}},
-        ScriptCase{"PlainTextFailsAndTheRunGoesOn", "Light the candle\r\n<chant> lit",
-                   {"error\t1\t1\t1000\tScript Processor", "show\t lit"}},
-        ScriptCase{"CommandsRefuseTrailingText", "<end> now\r\n<stop> now\r\n<exit> now",
-                   {"error\t1\t1\t1000\tScript Processor - End",
-                    "error\t1\t2\t1000\tScript Processor - Stop",
-                    "error\t1\t3\t1000\tScript Processor - Exit"}},
-        ScriptCase{"NameIsReplacedInItsExactCaseOnly", "<chant> Hail <name>, not <Name>",
-                   {"show\t Hail Morgana, not <Name>"}},
-        ScriptCase{"VersionBuildIsTheRevision", "<chant> build %versionbuild%",
-                   {"show\t build 25"}},
-        ScriptCase{"StopEndsTheRun", "<stop>\r\n<chant> never", {}},
-        ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
+    testing::Values(ScriptCase{"ChantShowsEverythingAfterTheCommand",
+                               "<chant> Blessed be\r\n<CHANT>x\r\n<chant>",
+                               {"show\t Blessed be", "show\tx", "show\t"}},
+                    ScriptCase{"BlanksCommentsAndLabelsAreSkipped",
+                               "   \r\n# only a comment\r\nWelcome:\r\n  <chant> a # note",
+                               {"show\t a "}},
+                    ScriptCase{"EndBetweenBlanksBeforeACommentEndsTheRun",
+                               "<chant> 1\r\n   <END>   # done\r\n<chant> 2",
+                               {"show\t 1"}},
+                    ScriptCase{"LabelWithCommandIsNoLabel",
+                               "Welcome: <chant>",
+                               {"error\t1\t1\t1000\tScript Processor"}},
+                    ScriptCase{"LabelBeforeACommentIsNoLabel",
+                               "Start: # here",
+                               {"error\t1\t1\t1000\tScript Processor"}},
+                    ScriptCase{"PlainTextFailsAndTheRunGoesOn",
+                               "Light the candle\r\n<chant> lit",
+                               {"error\t1\t1\t1000\tScript Processor", "show\t lit"}},
+                    ScriptCase{"CommandsRefuseTrailingText",
+                               "<end> now\r\n<stop> now\r\n<exit> now",
+                               {"error\t1\t1\t1000\tScript Processor - End",
+                                "error\t1\t2\t1000\tScript Processor - Stop",
+                                "error\t1\t3\t1000\tScript Processor - Exit"}},
+                    ScriptCase{"NameIsReplacedInItsExactCaseOnly",
+                               "<chant> Hail <name>, not <Name>",
+                               {"show\t Hail Morgana, not <Name>"}},
+                    ScriptCase{"VersionBuildIsTheRevision",
+                               "<chant> build %versionbuild%",
+                               {"show\t build 25"}},
+                    ScriptCase{"StopEndsTheRun", "<stop>\r\n<chant> never", {}},
+                    ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunSection, StopEndsTheSessionButOnlyTheRunOfSectionSix) {

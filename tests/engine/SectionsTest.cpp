@@ -1,11 +1,10 @@
-#include "engine/Sections.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Sections.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -36,15 +35,16 @@ TEST_P(LineEndings, EveryPhysicalLineIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineEndings,
-    testing::Values(LineEndingCase{"Empty", "", {}},
-                    LineEndingCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                    LineEndingCase{"LoneCr", "a\rb\r", {"a", "b"}},
-                    LineEndingCase{"LoneLf", "a\nb\n", {"a", "b"}},
-                    LineEndingCase{"LastLineWithoutEnding", "a\r\nb", {"a", "b"}},
-                    LineEndingCase{"EmptyLinesCount", "\r\n\r\n# c\r\nx", {"", "", "# c", "x"}},
-                    LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-                    LineEndingCase{"Windows1252", "caf\xE9 \x93ok\x94", {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D"}},
-                    LineEndingCase{"NulBytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
+    testing::Values(
+        LineEndingCase{"Empty", "", {}}, LineEndingCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        LineEndingCase{"LoneCr", "a\rb\r", {"a", "b"}},
+        LineEndingCase{"LoneLf", "a\nb\n", {"a", "b"}},
+        LineEndingCase{"LastLineWithoutEnding", "a\r\nb", {"a", "b"}},
+        LineEndingCase{"EmptyLinesCount", "\r\n\r\n# c\r\nx", {"", "", "# c", "x"}},
+        LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LineEndingCase{
+            "Windows1252", "caf\xE9 \x93ok\x94", {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D"}},
+        LineEndingCase{"NulBytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LoadSection, SpellAndSubliminalSectionsReadFromTheirFoldersAndRecordTheirSource) {
@@ -71,7 +71,8 @@ TEST(LoadSection, MissingFileChangesNothingAndReportsNothing) {
             ScriptLoader::kMissing);
   // A folder where a script should be is no script either.
   EXPECT_EQ(t.program.loader.LoadSection(1, t.folder.Path().string()), ScriptLoader::kMissing);
-  EXPECT_EQ(SectionLines(t.program.state.sections, 1), (std::vector<std::string>{"kept 1", "kept 2"}));
+  EXPECT_EQ(SectionLines(t.program.state.sections, 1),
+            (std::vector<std::string>{"kept 1", "kept 2"}));
   EXPECT_TRUE(t.Events().empty());
 }
 
@@ -85,17 +86,22 @@ TEST(LoadSection, UnreadableFileIsReportedTwiceAndLeavesTheSectionEmpty) {
   EXPECT_EQ(t.Events(),
             (std::vector<std::string>{
                 "message\t16\tAn error occurred while analyzing the script.\\r\\n\\r\\nScript "
-                "Filename: " + path + "\\r\\n\\r\\nError source: GetLines\\r\\nError number: "
-                "53\\r\\nDescription: File not found\\r\\n",
+                "Filename: " +
+                    path +
+                    "\\r\\n\\r\\nError source: GetLines\\r\\nError number: "
+                    "53\\r\\nDescription: File not found\\r\\n",
                 "message\t16\tAn error occurred while loading the script.\\r\\n\\r\\nScript "
-                "Filename: " + path + "\\r\\nSection: 1\\r\\n\\r\\nError source: Script "
-                "Loader\\r\\nError number: 53\\r\\nDescription: File not found\\r\\n"}));
+                "Filename: " +
+                    path +
+                    "\\r\\nSection: 1\\r\\n\\r\\nError source: Script "
+                    "Loader\\r\\nError number: 53\\r\\nDescription: File not found\\r\\n"}));
   EXPECT_EQ(t.program.state.sections.lineCount[1], 0);
 }
 
 TEST(LoadSection, UrlIsRecordedAsSourceThenFailsToReadWithBothReports) {
   TestProgram t;
-  EXPECT_EQ(t.program.loader.LoadSection(2, "http://example.invalid/s.txt"), ScriptLoader::kReadError);
+  EXPECT_EQ(t.program.loader.LoadSection(2, "http://example.invalid/s.txt"),
+            ScriptLoader::kReadError);
   EXPECT_EQ(t.program.state.sections.source[2], "http://example.invalid/s.txt");
   EXPECT_EQ(t.Events().size(), 2u);
 }

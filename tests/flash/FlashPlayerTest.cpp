@@ -42,8 +42,8 @@ bool ShowsSquare(QWidget& view) {
 TEST(WebFlashPlayer, PlaysTheAnimationAtEachQualityAndHidesAndShowsIt) {
   if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "needs an X display";
   test::TempFolder folder;
-  const auto movie = folder.Write("square.swf", test::MakeSquareSwf(550, 400, 0x000000, 100, 100,
-                                                                    200, kSquare, 12));
+  const auto movie = folder.Write(
+      "square.swf", test::MakeSquareSwf(550, 400, 0x000000, 100, 100, 200, kSquare, 12));
   QWidget session;
   session.resize(550, 400);
   session.show();

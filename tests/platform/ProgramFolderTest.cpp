@@ -1,7 +1,6 @@
-#include "platform/ProgramFolder.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ProgramFolder.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -40,7 +39,8 @@ TEST(UpdateUserFolder, CopiesWhatUsersChangeLinksTheMediaAndNeverOverwrites) {
 
 TEST(ProgramFolder, JoinsNamesWithEitherSeparator) {
   const ProgramFolder folder("/opt/sylvor");
-  EXPECT_EQ(folder.Join("spells\\evening.txt"), std::filesystem::path("/opt/sylvor/spells/evening.txt"));
+  EXPECT_EQ(folder.Join("spells\\evening.txt"),
+            std::filesystem::path("/opt/sylvor/spells/evening.txt"));
   EXPECT_EQ(folder.Join("\\notes\\sy.ini"), std::filesystem::path("/opt/sylvor/notes/sy.ini"));
 }
 

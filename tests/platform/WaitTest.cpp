@@ -1,10 +1,9 @@
-#include "platform/Wait.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/Wait.h"
 #include "platform/virtual/VirtualEventLoop.h"
 
 namespace sylvor {
@@ -48,8 +47,10 @@ TEST(WaitMilliseconds, ZeroOrNegativeOrAlreadyStoppedReturnsAtOnce) {
 TEST(VirtualEventLoop, TimersFireInTimeOrderAndFollowIntervalAndEnabledChanges) {
   VirtualEventLoop loop;
   std::vector<std::string> fired;
-  auto fast = loop.CreateTimer([&] { fired.push_back("fast@" + std::to_string(loop.TickCount())); });
-  auto slow = loop.CreateTimer([&] { fired.push_back("slow@" + std::to_string(loop.TickCount())); });
+  auto fast =
+      loop.CreateTimer([&] { fired.push_back("fast@" + std::to_string(loop.TickCount())); });
+  auto slow =
+      loop.CreateTimer([&] { fired.push_back("slow@" + std::to_string(loop.TickCount())); });
   fast->SetInterval(100);
   fast->SetEnabled(true);
   slow->SetInterval(250);
@@ -62,8 +63,8 @@ TEST(VirtualEventLoop, TimersFireInTimeOrderAndFollowIntervalAndEnabledChanges) 
   fast->SetEnabled(false);
   WaitMilliseconds(loop, stop, 300);
 
-  EXPECT_EQ(fired, (std::vector<std::string>{"fast@100", "fast@200", "slow@250", "fast@300",
-                                             "slow@500"}));
+  EXPECT_EQ(fired,
+            (std::vector<std::string>{"fast@100", "fast@200", "slow@250", "fast@300", "slow@500"}));
 }
 
 }  // namespace

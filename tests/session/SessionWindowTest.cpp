@@ -1,5 +1,3 @@
-#include "session/SessionWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/KeyNames.h"
+#include "session/SessionWindow.h"
 #include "support/TestSession.h"
 
 namespace sylvor {
@@ -15,7 +14,9 @@ namespace {
 using test::TestSession;
 using Events = std::vector<std::string>;
 
-int64_t TimeOf(const std::string& event) { return std::stoll(event.substr(0, event.find('\t'))); }
+int64_t TimeOf(const std::string& event) {
+  return std::stoll(event.substr(0, event.find('\t')));
+}
 
 TEST(Session, ProgressNeverPassesOneHundredForAnyComponentMix) {
   for (int mix = 0; mix < 32; ++mix) {
@@ -192,7 +193,8 @@ TEST(Session, SubliminalsOnlySessionGoesOnUntilEnded) {
   t.folder.Write("subliminals/list.txt", "calm");
   Configuration& config = t.program.config;
   config.SubliminalsFile = "list.txt";
-  for (Setting s : {Setting::chkEnableInduction, Setting::chkEnableVideo, Setting::chkEnableAudio}) {
+  for (Setting s :
+       {Setting::chkEnableInduction, Setting::chkEnableVideo, Setting::chkEnableAudio}) {
     config.SetValue(s, 0);
   }
   config.SetValue(Setting::chkEnableSubliminals, 1);

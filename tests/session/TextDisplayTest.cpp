@@ -1,11 +1,10 @@
-#include "session/TextDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/KeyNames.h"
+#include "session/TextDisplay.h"
 #include "support/TestSession.h"
 
 namespace sylvor {
@@ -35,11 +34,10 @@ TEST(ShowText, ShowsEachPieceWhenItsTurnComesAndClearsAtTheEnd) {
   test::TestSession t;
   t.UseScript("<chant> Well... I see, you know. Fine");
   t.Run();
-  EXPECT_EQ(t.EventsOf("show"),
-            (std::vector<std::string>{"0\tshow\tWell...",
-                                      std::to_string(kPieceMs) + "\tshow\tI see,",
-                                      std::to_string(2 * kPieceMs) + "\tshow\tyou know.",
-                                      std::to_string(3 * kPieceMs) + "\tshow\tFine"}));
+  EXPECT_EQ(t.EventsOf("show"), (std::vector<std::string>{
+                                    "0\tshow\tWell...", std::to_string(kPieceMs) + "\tshow\tI see,",
+                                    std::to_string(2 * kPieceMs) + "\tshow\tyou know.",
+                                    std::to_string(3 * kPieceMs) + "\tshow\tFine"}));
   EXPECT_EQ(t.EventsOf("clear").front(), std::to_string(4 * kPieceMs) + "\tclear");
 }
 
@@ -47,14 +45,14 @@ TEST(ShowText, BlankPiecesShowNothingButTakeTheirTimeAndWithoutTextOnlyTextDoesN
   test::TestSession t;
   t.UseScript("<chant>\r\n<chant> after");
   t.Run();
-  EXPECT_EQ(t.EventsOf("show"), (std::vector<std::string>{std::to_string(kPieceMs) + "\tshow\tafter"}));
+  EXPECT_EQ(t.EventsOf("show"),
+            (std::vector<std::string>{std::to_string(kPieceMs) + "\tshow\tafter"}));
 
   // Text-only is never grayed: its rule turns any change into 1, so only a fresh 0 is not 1.
   test::TestSession plain;
   plain.UseScript("<chant> one\r\n<chant> two", false);
   plain.Run();
-  EXPECT_EQ(plain.EventsOf("show").back(),
-            std::to_string(2 * 64 * kFadeStepMs) + "\tshow\ttwo");
+  EXPECT_EQ(plain.EventsOf("show").back(), std::to_string(2 * 64 * kFadeStepMs) + "\tshow\ttwo");
 }
 
 TEST(ShowText, TagsAreNotShown) {

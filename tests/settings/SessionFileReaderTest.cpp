@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "settings/SessionFileReader.h"
-#include "support/SessionFileWriter.h"
 #include "support/ConfigurationMap.h"
+#include "support/SessionFileWriter.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {

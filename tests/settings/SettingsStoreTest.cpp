@@ -1,5 +1,3 @@
-#include "settings/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "settings/IniDocument.h"
+#include "settings/SettingsStore.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {

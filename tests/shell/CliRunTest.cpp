@@ -30,8 +30,8 @@ TEST(CliRun, RunsTheScriptAsASessionAndPrintsEventsWithEscapedFields) {
 
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(EventsOfKinds(result.output, {"show", "clear", "error", "window", "main", "end"}),
-            (Lines{"0\twindow\tshown", "0\tshow\tHail\\\\ Morgana\\t!",
-                   "7048\tclear", "7048\terror\t1\t2\t1000\tScript Processor",
+            (Lines{"0\twindow\tshown", "0\tshow\tHail\\\\ Morgana\\t!", "7048\tclear",
+                   "7048\terror\t1\t2\t1000\tScript Processor",
                    "7048\terror\t1\t3\t1000\tScript Processor - End", "7048\tmain\tshown",
                    "7048\twindow\thidden", "7048\tend"}));
 }
@@ -40,8 +40,8 @@ TEST(CliRun, ValuesFromTheCommandLineAndErrorsOnlyWhenAsked) {
   test::TempFolder home;
   test::MakeProgramFolder(home);
   const auto script = home.Write("script.txt", "<chant> <name>\r\nnot a command");
-  const test::CliOutput result = RunCli(
-      {"run", "--set", "UserName=Ann", "--home", home.Path().string(), script.string()});
+  const test::CliOutput result =
+      RunCli({"run", "--set", "UserName=Ann", "--home", home.Path().string(), script.string()});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(EventsOfKinds(result.output, {"show", "error", "end"}),
             (Lines{"0\tshow\tAnn", "7048\tend"}));
@@ -63,17 +63,35 @@ TEST(CliRun, WithoutAScriptTheConfiguredSessionRunsUntilEscape) {
   test::TempFolder home;
   test::MakeProgramFolder(home);
   home.Write("audio/22.mp3", "");
-  const test::CliOutput result =
-      RunCli({"run", "--home", home.Path().string(), "--defaults", "3", "--preset", "--select",
-              "audio:22.mp3", "--set", "chkEnableVideo=0", "--set", "chkEnableSubliminals=0",
-              "--set", "chkEnableInduction=0", "--set", "chkEnableDeepener=0", "--set",
-              "chkEnableSuggestions=0", "--set", "chkEnableWakener=0", "--keys", "90000:ESC"});
+  const test::CliOutput result = RunCli({"run",
+                                         "--home",
+                                         home.Path().string(),
+                                         "--defaults",
+                                         "3",
+                                         "--preset",
+                                         "--select",
+                                         "audio:22.mp3",
+                                         "--set",
+                                         "chkEnableVideo=0",
+                                         "--set",
+                                         "chkEnableSubliminals=0",
+                                         "--set",
+                                         "chkEnableInduction=0",
+                                         "--set",
+                                         "chkEnableDeepener=0",
+                                         "--set",
+                                         "chkEnableSuggestions=0",
+                                         "--set",
+                                         "chkEnableWakener=0",
+                                         "--keys",
+                                         "90000:ESC"});
   EXPECT_EQ(result.status, 0);
   const Lines media = EventsOfKinds(result.output, {"media"});
   EXPECT_NE(std::find(media.begin(), media.end(),
                       "0\tmedia\tbackground\tfile\t" + (home.Path() / "audio" / "22.mp3").string()),
             media.end());
-  EXPECT_EQ(EventsOfKinds(result.output, {"main", "end"}), (Lines{"90000\tmain\tshown", "90000\tend"}));
+  EXPECT_EQ(EventsOfKinds(result.output, {"main", "end"}),
+            (Lines{"90000\tmain\tshown", "90000\tend"}));
 }
 
 // Keys, halts and values of a run.
@@ -85,7 +103,8 @@ class CliRunSession : public ::testing::Test {
     for (const char* speedUp : {"sliderTextSpeed=100", "sliderTextFadeSpeed=30"}) {
       options.insert(options.end(), {"--set", speedUp});
     }
-    options.insert(options.end(), {"--home", home.Path().string(), home.Write("script.txt", text).string()});
+    options.insert(options.end(),
+                   {"--home", home.Path().string(), home.Write("script.txt", text).string()});
     return options;
   }
   test::TempFolder home;
@@ -93,10 +112,10 @@ class CliRunSession : public ::testing::Test {
 
 TEST_F(CliRunSession, KeysReachTheScriptInVirtualTime) {
   // Each piece takes 9 + 9 fade steps of 16 ms and a 100 ms hold.
-  const test::CliOutput r = RunCli(
-      Run({"--keys", "250:a,1000:#32:2000,2000:page down"},
-          "<getkey>\n<chant> %versionbuild%\n<watchkey> space\n<getkey>\n"
-          "<if keypressed=> true\n<chant> held\n<chant> not held\n<getkey>\n"));
+  const test::CliOutput r =
+      RunCli(Run({"--keys", "250:a,1000:#32:2000,2000:page down"},
+                 "<getkey>\n<chant> %versionbuild%\n<watchkey> space\n<getkey>\n"
+                 "<if keypressed=> true\n<chant> held\n<chant> not held\n<getkey>\n"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(EventsOfKinds(r.output, {"show", "end"}),
             (Lines{"250\tshow\t25", "1000\tshow\theld", "2000\tend"}));
@@ -133,7 +152,8 @@ TEST_F(CliRunSession, EveryRunEnds) {
       // A then-line that jumps back to its own IF repeats until Escape.
       {{"--until", "20"}, "<if> 1 = 1\n<goto> 1\n", {"20\thalt\tuntil", "20\tend"}},
       // A stop inside section 6 would end only that run: the halt holds for every run.
-      {{"--until", "1000"}, "<load 6> {pause}\n<call> 6\n<goto> 2\n",
+      {{"--until", "1000"},
+       "<load 6> {pause}\n<call> 6\n<goto> 2\n",
        {"1000\thalt\tuntil", "1000\tend"}},
   };
   for (const Case& c : cases) {

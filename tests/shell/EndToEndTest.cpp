@@ -28,9 +28,18 @@ TEST(EndToEnd, LoadGoAndExitRunTheSessionOfTheFileAndEndTheProgram) {
       .Set(6, std::string("space.avi"))
       .Set(8, std::string("defaultsub.txt"))
       .Set(9, std::string("22.mp3"));
-  for (const auto& [record, value] :
-       {std::pair{14, 1}, {17, 1}, {18, 0}, {19, 0}, {20, 0}, {21, 1}, {22, 0}, {23, 1}, {29, 1},
-        {110, 1}, {353, 100}, {357, 30}}) {
+  for (const auto& [record, value] : {std::pair{14, 1},
+                                      {17, 1},
+                                      {18, 0},
+                                      {19, 0},
+                                      {20, 0},
+                                      {21, 1},
+                                      {22, 0},
+                                      {23, 1},
+                                      {29, 1},
+                                      {110, 1},
+                                      {353, 100},
+                                      {357, 30}}) {
     file.Set(record, value);
   }
   const auto session = home.Write("short.syl", file.Bytes(412));

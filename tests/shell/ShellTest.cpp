@@ -16,9 +16,9 @@ namespace {
 using Events = std::vector<std::string>;
 
 TEST(CommandLine, SwitchesMatchByTheirBeginningWithLetterCase) {
-  const CommandLine line = ParseCommandLine(
-      {"/GO", "/gofast", "/load=C:\\My Rituals\\moon.syl", "/nosubwindow", "/menuoff", "/exit",
-       "/notrayiconplease", "stray"});
+  const CommandLine line =
+      ParseCommandLine({"/GO", "/gofast", "/load=C:\\My Rituals\\moon.syl", "/nosubwindow",
+                        "/menuoff", "/exit", "/notrayiconplease", "stray"});
   EXPECT_TRUE(line.go);
   EXPECT_TRUE(line.exit);
   EXPECT_TRUE(line.noTrayIcon);
@@ -31,8 +31,9 @@ TEST(CommandLine, SwitchesMatchByTheirBeginningWithLetterCase) {
 
 TEST(TrayMode, IsTheWholePartOfTheSettingsNumber) {
   const std::pair<const char*, int16_t> cases[] = {
-      {"1", 1}, {"2", 2}, {"3", 3}, {"2.9", 2}, {"", 0}, {"abc", 0}, {"-5", -5},
-      {" 4 icons", 4}, {"99999999999", 32767},
+      {"1", 1},   {"2", 2},        {"3", 3},
+      {"2.9", 2}, {"", 0},         {"abc", 0},
+      {"-5", -5}, {" 4 icons", 4}, {"99999999999", 32767},
   };
   for (const auto& [setting, mode] : cases) EXPECT_EQ(TrayModeOf(setting), mode) << setting;
 }
@@ -45,9 +46,9 @@ TEST(TrayMode, CloseRule) {
     CloseAction action;
   };
   const Case cases[] = {
-      {1, false, true, CloseAction::kEndProgram},   {0, false, true, CloseAction::kEndProgram},
+      {1, false, true, CloseAction::kEndProgram},     {0, false, true, CloseAction::kEndProgram},
       {2, false, true, CloseAction::kHideAndAddIcon}, {3, false, true, CloseAction::kHide},
-      {4, false, true, CloseAction::kHide},         {2, true, true, CloseAction::kEndProgram},
+      {4, false, true, CloseAction::kHide},           {2, true, true, CloseAction::kEndProgram},
       {2, false, false, CloseAction::kEndProgram},
   };
   for (const Case& c : cases) {
@@ -64,7 +65,9 @@ class RecordingShell : public ShellView {
   void ExitProgram() override { recorder_.Record({"exit"}); }
   void HideMainWindow() override { recorder_.Record({"main", "hidden"}); }
   void AddTrayIcon() override { recorder_.Record({"tray", "added"}); }
-  void SetStartPending(bool pending) override { recorder_.Record({"tray", pending ? "waiting" : "idle"}); }
+  void SetStartPending(bool pending) override {
+    recorder_.Record({"tray", pending ? "waiting" : "idle"});
+  }
   void SetSubliminalsRunning(bool running) override {
     recorder_.Record({"tray", running ? "subliminals" : "no subliminals"});
   }
@@ -132,7 +135,8 @@ TEST(StartRitual, PopUpSessionHidesTheProgramWaitsForItsTimeThenRuns) {
   config.SetValue(Setting::optWindowed, 1);
   f.starter.StartRitual();
   EXPECT_EQ(f.t.EventsOf("main").front(), "0\tmain\thidden");
-  EXPECT_EQ(f.t.EventsOf("tray"), (Events{"0\ttray\tadded", "0\ttray\twaiting", "120000\ttray\tidle"}));
+  EXPECT_EQ(f.t.EventsOf("tray"),
+            (Events{"0\ttray\tadded", "0\ttray\twaiting", "120000\ttray\tidle"}));
   EXPECT_EQ(f.t.EventsOf("show").front(), "120000\tshow\tHail");
   EXPECT_EQ(f.t.program.sessionWindowState, 0);
   EXPECT_FALSE(f.starter.Busy());

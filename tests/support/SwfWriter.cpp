@@ -15,7 +15,9 @@ class BitWriter {
   void Unsigned(uint32_t value, int bits) {
     for (int i = bits - 1; i >= 0; --i) bits_.push_back((value >> i) & 1);
   }
-  void Signed(int32_t value, int bits) { Unsigned(static_cast<uint32_t>(value) & ((1u << bits) - 1), bits); }
+  void Signed(int32_t value, int bits) {
+    Unsigned(static_cast<uint32_t>(value) & ((1u << bits) - 1), bits);
+  }
   std::string Bytes() const {
     std::string out((bits_.size() + 7) / 8, '\0');
     for (size_t i = 0; i < bits_.size(); ++i) {
@@ -45,8 +47,12 @@ std::string Rect(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax) {
   return w.Bytes();
 }
 
-std::string Le16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+std::string Le16(uint32_t v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+std::string Le32(uint32_t v) {
+  return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
 std::string Rgb(uint32_t rgb) {
   return {static_cast<char>((rgb >> 16) & 0xFF), static_cast<char>((rgb >> 8) & 0xFF),
           static_cast<char>(rgb & 0xFF)};
@@ -85,7 +91,8 @@ std::string SquareShape(int32_t left, int32_t top, int32_t size, uint32_t rgb) {
 std::string MakeSquareSwf(int width, int height, uint32_t backgroundRgb, int left, int top,
                           int size, uint32_t rgb, int frames) {
   std::string body = Tag(9, Rgb(backgroundRgb));
-  body += Tag(2, SquareShape(left * kTwipsPerPixel, top * kTwipsPerPixel, size * kTwipsPerPixel, rgb));
+  body +=
+      Tag(2, SquareShape(left * kTwipsPerPixel, top * kTwipsPerPixel, size * kTwipsPerPixel, rgb));
   body += Tag(26, std::string(1, '\x02') + Le16(1) + Le16(1));  // place the square at depth 1
   for (int i = 0; i < frames; ++i) body += Tag(1, "");
   body += Tag(0, "");

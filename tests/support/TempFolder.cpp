@@ -20,8 +20,7 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path TempFolder::Write(std::string_view relative,
-                                        std::string_view content) const {
+std::filesystem::path TempFolder::Write(std::string_view relative, std::string_view content) const {
   const std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

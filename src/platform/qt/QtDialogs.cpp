@@ -11,11 +11,20 @@ int QtDialogs::ShowMessage(std::string_view text, int style, std::string_view ti
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   boxWindow.setText(body);
   switch (style & 0x70) {
-    case box::kCritical: boxWindow.setIcon(QMessageBox::Critical); break;
-    case box::kQuestion: boxWindow.setIcon(QMessageBox::Question); break;
-    case box::kExclamation: boxWindow.setIcon(QMessageBox::Warning); break;
-    case box::kInformation: boxWindow.setIcon(QMessageBox::Information); break;
-    default: break;
+    case box::kCritical:
+      boxWindow.setIcon(QMessageBox::Critical);
+      break;
+    case box::kQuestion:
+      boxWindow.setIcon(QMessageBox::Question);
+      break;
+    case box::kExclamation:
+      boxWindow.setIcon(QMessageBox::Warning);
+      break;
+    case box::kInformation:
+      boxWindow.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   if ((style & 7) == box::kYesNo) {
     boxWindow.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

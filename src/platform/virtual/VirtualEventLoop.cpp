@@ -117,6 +117,8 @@ void VirtualEventLoop::WaitForEvents(int64_t deadline) {
   if (deadline != kNoDeadline) now_ = std::max(now_, deadline);
 }
 
-void VirtualEventLoop::SleepUntil(int64_t deadline) { now_ = std::max(now_, deadline); }
+void VirtualEventLoop::SleepUntil(int64_t deadline) {
+  now_ = std::max(now_, deadline);
+}
 
 }  // namespace sylvor

@@ -104,9 +104,7 @@ class VirtualPopup : public LabelWindowView, public BasicView {
 class VirtualSessionWindow : public SessionWindowView, public BasicView {
  public:
   VirtualSessionWindow(EventRecorder& recorder, SessionWindowEvents*& open)
-      : recorder_(recorder),
-        open_(open),
-        bottom_([this](const std::string& caption) {
+      : recorder_(recorder), open_(open), bottom_([this](const std::string& caption) {
           if (!top_.Caption().empty() || !caption.empty()) {
             recorder_.Record({"flash", top_.Caption(), caption});
           }
@@ -161,7 +159,8 @@ class VirtualLoadDialog : public ProgressView {
 // A player's place and visibility, recorded as `media PLAYER visible|geometry VALUE`.
 class RecordedPlayerView : public BasicView {
  public:
-  RecordedPlayerView(const char* name, EventRecorder& recorder) : name_(name), recorder_(recorder) {}
+  RecordedPlayerView(const char* name, EventRecorder& recorder)
+      : name_(name), recorder_(recorder) {}
   void SetVisible(bool visible) override {
     if (visible != visible_) Record("visible", visible ? "1" : "0");
     visible_ = visible;
@@ -457,7 +456,9 @@ std::unique_ptr<CoverView> VirtualSessionViewFactory::CreateCover() {
   return std::make_unique<VirtualCover>(recorder_);
 }
 
-MainWindowControl& VirtualSessionViewFactory::MainWindow() { return *main_; }
+MainWindowControl& VirtualSessionViewFactory::MainWindow() {
+  return *main_;
+}
 
 bool VirtualSessionViewFactory::Download(const std::string& /*url*/,
                                          const std::filesystem::path& /*file*/) {
@@ -472,6 +473,8 @@ void VirtualSessionViewFactory::KeyUp(int code) {
   if (openWindowEvents_ && openWindowEvents_->keyUp) openWindowEvents_->keyUp(code);
 }
 
-bool VirtualSessionViewFactory::ExitRequested() const { return main_->exitRequested_; }
+bool VirtualSessionViewFactory::ExitRequested() const {
+  return main_->exitRequested_;
+}
 
 }  // namespace sylvor

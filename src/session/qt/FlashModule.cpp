@@ -49,7 +49,8 @@ std::unique_ptr<FlashPlayer> LoadWebFlashPlayer(QWidget* sessionWindow,
   for (const QString& name : ModuleNames()) {
     QLibrary module(name);
     if (!module.load()) continue;
-    if (auto create = reinterpret_cast<CreatePlayer>(module.resolve("sylvor_create_flash_player"))) {
+    if (auto create =
+            reinterpret_cast<CreatePlayer>(module.resolve("sylvor_create_flash_player"))) {
       return std::unique_ptr<FlashPlayer>(create(sessionWindow, playerFolder.c_str()));
     }
   }

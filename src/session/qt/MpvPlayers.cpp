@@ -1,9 +1,8 @@
 #include "session/qt/MpvPlayers.h"
 
-#include "session/qt/FlashModule.h"
-
 #include <string>
 
+#include "session/qt/FlashModule.h"
 #include "session/qt/MpvPlayer.h"
 
 namespace sylvor {
@@ -46,14 +45,14 @@ class SessionFlashPlayer : public FlashPlayer {
       web_->SetMovie(name);
     } else if (!reported_) {
       reported_ = true;
-      dialogs_.ShowMessage(std::string(FlashPlayerBuilt()
-                                           ? "Flash animations are shown when Sylvor starts with "
-                                             "them in its videos folder; start Sylvor again to "
-                                             "see this one:\n"
-                                           : "Flash animations are not supported in this build, "
-                                             "so this one is not shown:\n") +
-                               name + "\n\nThe ritual goes on without it.",
-                           box::kInformation, "Sylvor");
+      dialogs_.ShowMessage(
+          std::string(FlashPlayerBuilt() ? "Flash animations are shown when Sylvor starts with "
+                                           "them in its videos folder; start Sylvor again to "
+                                           "see this one:\n"
+                                         : "Flash animations are not supported in this build, "
+                                           "so this one is not shown:\n") +
+              name + "\n\nThe ritual goes on without it.",
+          box::kInformation, "Sylvor");
     }
   }
   void SetQuality(int32_t quality) override {

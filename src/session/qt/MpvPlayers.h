@@ -1,8 +1,7 @@
 #pragma once
 
-#include <filesystem>
-
 #include <QWidget>
+#include <filesystem>
 
 #include "platform/Dialogs.h"
 #include "session/SessionViews.h"

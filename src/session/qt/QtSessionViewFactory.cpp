@@ -93,7 +93,9 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   return views;
 }
 
-std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() { return std::make_unique<QtCover>(); }
+std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() {
+  return std::make_unique<QtCover>();
+}
 
 bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file) {
   return DownloadToFile(url, file, kDownloadTimeoutMs, kDownloadMaxBytes);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "session/SessionViews.h"
 

@@ -71,7 +71,9 @@ QtSessionWindow::QtSessionWindow(QScreen* screen)
   }
 }
 
-QtSessionWindow::~QtSessionWindow() { delete window_; }
+QtSessionWindow::~QtSessionWindow() {
+  delete window_;
+}
 
 void QtSessionWindow::SetVisible(bool visible) {
   if (!visible) {
@@ -107,14 +109,20 @@ void QtSessionWindow::SetGeometry(const Bounds& bounds) {
   QtView::SetGeometry(b);
 }
 
-void QtSessionWindow::SetWindowState(int16_t state) { state_ = state; }
+void QtSessionWindow::SetWindowState(int16_t state) {
+  state_ = state;
+}
 
-bool QtSessionWindow::Minimized() const { return window_->isMinimized(); }
+bool QtSessionWindow::Minimized() const {
+  return window_->isMinimized();
+}
 
 void QtSessionWindow::SetCaption(const std::string& caption) {
   window_->setWindowTitle(QString::fromStdString(caption));
 }
 
-void QtSessionWindow::Close() { window_->hide(); }
+void QtSessionWindow::Close() {
+  window_->hide();
+}
 
 }  // namespace sylvor

@@ -10,13 +10,17 @@ namespace {
 constexpr int kFrameMs = 16;
 }
 
-QColor ToQColor(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+QColor ToQColor(int32_t rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 void QtView::SetVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }
 
-bool QtView::Visible() const { return widget_ && widget_->isVisible(); }
+bool QtView::Visible() const {
+  return widget_ && widget_->isVisible();
+}
 
 Bounds QtView::Geometry() const {
   if (!widget_) return {};
@@ -95,7 +99,9 @@ QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText,
   label_.SetBackColor(backColor);
 }
 
-QtLabelWindow::~QtLabelWindow() { delete widget_.data(); }
+QtLabelWindow::~QtLabelWindow() {
+  delete widget_.data();
+}
 
 void QtLabelWindow::SetBackColor(int32_t rgb) {
   QPalette p = window_.palette();

@@ -9,8 +9,12 @@
 
 namespace sylvor {
 
-inline int ToPixels(int32_t twips) { return twips / 15; }
-inline int32_t ToTwips(int pixels) { return pixels * 15; }
+inline int ToPixels(int32_t twips) {
+  return twips / 15;
+}
+inline int32_t ToTwips(int pixels) {
+  return pixels * 15;
+}
 QColor ToQColor(int32_t rgb);
 
 // The View operations over any widget; geometry in twips, relative to the parent for children.

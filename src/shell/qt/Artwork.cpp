@@ -15,7 +15,8 @@ QPainterPath Pentagram(QPointF centre, double radius) {
   QPainterPath path;
   for (int i = 0; i <= 5; ++i) {
     const double angle = -M_PI / 2 + i * 4 * M_PI / 5;
-    const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    const QPointF point(centre.x() + radius * std::cos(angle),
+                        centre.y() + radius * std::sin(angle));
     if (i == 0) {
       path.moveTo(point);
     } else {

@@ -90,7 +90,8 @@ MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
   auto* buttons = new QVBoxLayout;
   for (const PageButton& b : kPageButtons) {
     QPushButton* button = AddButton(b.name, b.caption, this);
-    connect(button, &QPushButton::clicked, this, [this, page = std::string(b.page)] { ShowPage(page); });
+    connect(button, &QPushButton::clicked, this,
+            [this, page = std::string(b.page)] { ShowPage(page); });
     buttons->addWidget(button);
   }
   buttons->addSpacing(12);
@@ -115,11 +116,13 @@ MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
   content_->addWidget(home_);
   right->addWidget(content_, 1);
   auto* bottom = new QHBoxLayout;
-  auto* link = new QLabel(QString("<a style=\"color:#9fb0ff\" href=\"%1\">%1</a>").arg(kHomePage), this);
+  auto* link =
+      new QLabel(QString("<a style=\"color:#9fb0ff\" href=\"%1\">%1</a>").arg(kHomePage), this);
   link->setObjectName("Label14");
   link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   link->setOpenExternalLinks(false);
-  connect(link, &QLabel::linkActivated, this, [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+  connect(link, &QLabel::linkActivated, this,
+          [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
   bottom->addWidget(link);
   bottom->addStretch();
   QPushButton* closePages = AddButton("UseMealPrayer", "", this);
@@ -163,7 +166,7 @@ QWidget* MainWindow::MakeHome() {
   int row = 1;
   for (const auto& [key, text] : kLegend) {
     const QString line = *key != '\0' ? QString("<b>%1</b> %2").arg(key, text)
-                                       : QString("&nbsp;&nbsp;&nbsp;&nbsp;%1").arg(text);
+                                      : QString("&nbsp;&nbsp;&nbsp;&nbsp;%1").arg(text);
     auto* label = new QLabel(line, home);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
@@ -187,9 +190,10 @@ void MainWindow::MakeTrayMenu() {
   SetStartPending(false);
   SetSubliminalsRunning(false);
   tray_.setContextMenu(menu);
-  connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::Trigger && !program_.sessionActive) Restore();
-  });
+  connect(&tray_, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger && !program_.sessionActive) Restore();
+          });
 }
 
 void MainWindow::Startup(const std::vector<std::string>& arguments) {
@@ -219,7 +223,8 @@ void MainWindow::OpenManual() {
   const std::filesystem::path manual = program_.folder.Join("manual\\index.html");
   if (!ReadFileBytes(manual)) {
     program_.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
-                                  "An error occurred while loading Sylvor manual", box::kExclamation);
+                                  "An error occurred while loading Sylvor manual",
+                                  box::kExclamation);
     return;
   }
   if (!help_) {
@@ -231,7 +236,8 @@ void MainWindow::OpenManual() {
     browser->resize(760, 620);
     help_.reset(browser);
   }
-  static_cast<QTextBrowser*>(help_.get())->setSource(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+  static_cast<QTextBrowser*>(help_.get())
+      ->setSource(QUrl::fromLocalFile(QString::fromStdString(manual.string())));
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -252,8 +258,10 @@ void MainWindow::ShowAbout() {
   version->setObjectName("lblVersion");
   version->setStyleSheet("font-weight: bold; font-size: 14pt;");
   text->addWidget(version);
-  text->addWidget(new QLabel("Wiccan's assistant: ceremonies, daily prayers and spells,\n"
-                             "performed as guided sessions.", &about));
+  text->addWidget(
+      new QLabel("Wiccan's assistant: ceremonies, daily prayers and spells,\n"
+                 "performed as guided sessions.",
+                 &about));
   text->addWidget(new QLabel("Copyright the Sylvor developers. All rights reserved.", &about));
   text->addWidget(new QLabel(kHomePage, &about));
   auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
@@ -287,7 +295,9 @@ void MainWindow::SetStartPending(bool pending) {
   cancelAction_->setVisible(pending);
 }
 
-void MainWindow::SetSubliminalsRunning(bool running) { stopSubliminalsAction_->setVisible(running); }
+void MainWindow::SetSubliminalsRunning(bool running) {
+  stopSubliminalsAction_->setVisible(running);
+}
 
 void MainWindow::EndProgram() {
   quitRequested_ = true;

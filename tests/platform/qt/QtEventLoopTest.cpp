@@ -1,10 +1,9 @@
-#include "platform/qt/QtEventLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <QTimer>
 
 #include "platform/Wait.h"
+#include "platform/qt/QtEventLoop.h"
 
 namespace sylvor {
 namespace {

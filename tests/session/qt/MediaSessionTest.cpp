@@ -57,9 +57,10 @@ class MediaSession {
   VirtualPlatform recording;
   Program program;
   TestMainWindow mainControl;
-  QtSessionViewFactory factory{nullptr, mainControl, [this](QWidget* window) {
-                                 return MakeMpvPlayers(window, recording.dialogs, {}, {{"ao", "null"}});
-                               }};
+  QtSessionViewFactory factory{
+      nullptr, mainControl, [this](QWidget* window) {
+        return MakeMpvPlayers(window, recording.dialogs, {}, {{"ao", "null"}});
+      }};
   std::unique_ptr<SessionWindow> session;
 };
 
@@ -144,7 +145,8 @@ TEST(MediaSession, AFlashAnimationIsReportedOncePerSession) {
     if (line.find("\tmessage\t") != std::string::npos) messages.push_back(line);
   }
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Flash animations are not supported in this build"), std::string::npos);
+  EXPECT_NE(messages[0].find("Flash animations are not supported in this build"),
+            std::string::npos);
   EXPECT_NE(messages[0].find("intro.swf"), std::string::npos);
 }
 

@@ -46,10 +46,12 @@ TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
   Program program(test::MakeProgramFolder(folder), loop, dialogs);
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   Configuration& config = program.config;
-  config.InductionFile = folder.Write("script.txt", "<chant> Hail, guardians\r\n<chant> Blessed be").string();
-  for (Setting off : {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-                      Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-                      Setting::chkEnableSubliminals}) {
+  config.InductionFile =
+      folder.Write("script.txt", "<chant> Hail, guardians\r\n<chant> Blessed be").string();
+  for (Setting off :
+       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
+        Setting::chkEnableSubliminals}) {
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::chkTextOnly, 1);

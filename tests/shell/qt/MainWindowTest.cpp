@@ -1,6 +1,4 @@
 // The main window as a user clicks it (offscreen platform).
-#include "shell/qt/MainWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,9 +9,10 @@
 #include <QTimer>
 
 #include "platform/qt/QtEventLoop.h"
-#include "skin/qt/CaptionButtonWidget.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "shell/qt/MainWindow.h"
+#include "skin/qt/CaptionButtonWidget.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -36,7 +35,8 @@ struct MainWindowFixture {
 std::vector<std::string> Messages(const VirtualPlatform& platform) {
   std::vector<std::string> messages;
   for (const std::string& line : platform.recorder.Lines()) {
-    if (line.find("\tmessage\t") != std::string::npos) messages.push_back(line.substr(line.find("message")));
+    if (line.find("\tmessage\t") != std::string::npos)
+      messages.push_back(line.substr(line.find("message")));
   }
   return messages;
 }
@@ -46,9 +46,10 @@ TEST(MainWindow, EachCategoryButtonShowsItsPageAndTheSmallButtonHidesThemAll) {
   f.window->Startup({});
   ASSERT_TRUE(f.window->isVisible());
   const std::pair<const char*, const char*> buttons[] = {
-      {"UserButtonz3", "frmceremony"}, {"UseHealth", "frmhealth"},
+      {"UserButtonz3", "frmceremony"},     {"UseHealth", "frmhealth"},
       {"UseRelationships", "frmsesslove"}, {"UserButtonz1", "frmprosperity"},
-      {"UseMiscallenous", "frmperson"}, {"UseBookOf", "Form1"}, {"UserButtonz3", "frmceremony"},
+      {"UseMiscallenous", "frmperson"},    {"UseBookOf", "Form1"},
+      {"UserButtonz3", "frmceremony"},
   };
   for (const auto& [button, page] : buttons) {
     f.Button(button)->click();
@@ -80,7 +81,8 @@ TEST(MainWindow, StartRitualRightAfterStartUpAsksForASpell) {
   MainWindowFixture f;
   f.window->Startup({});
   f.Button("UserButtonz2")->click();
-  EXPECT_EQ(Messages(f.recording), (std::vector<std::string>{"message\t64\tPlease choose a spell"}));
+  EXPECT_EQ(Messages(f.recording),
+            (std::vector<std::string>{"message\t64\tPlease choose a spell"}));
 }
 
 TEST(MainWindow, ManualOpensInTheHelpWindowOrIsReportedMissing) {
@@ -88,18 +90,18 @@ TEST(MainWindow, ManualOpensInTheHelpWindowOrIsReportedMissing) {
   f.window->Startup({});
   f.Button("UseGetKissed")->click();
   ASSERT_EQ(Messages(f.recording).size(), 1u);
-  EXPECT_NE(Messages(f.recording)[0].find("An error occurred while loading Sylvor manual"), std::string::npos);
+  EXPECT_NE(Messages(f.recording)[0].find("An error occurred while loading Sylvor manual"),
+            std::string::npos);
   EXPECT_NE(Messages(f.recording)[0].find("Main Screen - Command27"), std::string::npos);
 
   f.folder.Write("manual/index.html", "<h1>Sylvor Manual</h1>");
   f.Button("UseGetKissed")->click();
-  auto* manual = qobject_cast<QTextBrowser*>(
-      [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-          if (w->objectName() == "manual") return w;
-        }
-        return static_cast<QWidget*>(nullptr);
-      }());
+  auto* manual = qobject_cast<QTextBrowser*>([] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "manual") return w;
+    }
+    return static_cast<QWidget*>(nullptr);
+  }());
   ASSERT_NE(manual, nullptr);
   EXPECT_TRUE(manual->isVisible());
   EXPECT_TRUE(manual->toPlainText().contains("Sylvor Manual"));
@@ -126,9 +128,9 @@ TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> go").string();
-  for (Setting off : {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
-                      Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-                      Setting::chkEnableWakener}) {
+  for (Setting off :
+       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::sliderTextSpeed, 100);

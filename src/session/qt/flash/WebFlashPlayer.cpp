@@ -42,8 +42,10 @@ namespace {
 QString QualityName(int32_t quality) {
   switch (quality) {
     case 0:
-    case 2: return "low";
-    default: return "high";
+    case 2:
+      return "low";
+    default:
+      return "high";
   }
 }
 
@@ -102,7 +104,9 @@ void WebFlashPlayer::SetMovie(const std::string& name) {
   movieChanged_ = true;
 }
 
-void WebFlashPlayer::SetQuality(int32_t quality) { quality_ = QualityName(quality); }
+void WebFlashPlayer::SetQuality(int32_t quality) {
+  quality_ = QualityName(quality);
+}
 
 void WebFlashPlayer::SetLoop(bool loop) {
   Call(QString("animation.setLoop(%1)").arg(loop ? "true" : "false"));
@@ -117,18 +121,21 @@ void WebFlashPlayer::Play() {
   // Only local animations: the player reaches no network.
   QUrl movie;
   if (movie_.find("://") == std::string::npos) {
-    movie = QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(PathFromName(movie_)).string()));
+    movie = QUrl::fromLocalFile(
+        QString::fromStdString(std::filesystem::absolute(PathFromName(movie_)).string()));
   }
   filter_->SetMovie(movie);
   Call(QString("animation.load(%1, %2)").arg(JsString(movie.toString()), JsString(quality_)));
 }
 
-void WebFlashPlayer::Stop() { Call("animation.stop()"); }
+void WebFlashPlayer::Stop() {
+  Call("animation.stop()");
+}
 
 }  // namespace sylvor
 
 // The entry point of the module: the program loads the web engine only when an animation plays.
-extern "C" Q_DECL_EXPORT sylvor::FlashPlayer* sylvor_create_flash_player(
-    QWidget* sessionWindow, const char* playerFolder) {
+extern "C" Q_DECL_EXPORT sylvor::FlashPlayer* sylvor_create_flash_player(QWidget* sessionWindow,
+                                                                         const char* playerFolder) {
   return new sylvor::WebFlashPlayer(sessionWindow, playerFolder);
 }
