@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ScriptHost.h"
 #include "session/MediaPlayer.h"
 #include "session/Views.h"
 
@@ -25,6 +26,19 @@ struct SessionViews {
   std::unique_ptr<ShapeView> shape1;          // Shape1, the left flasher bar
   std::unique_ptr<ShapeView> shape2;          // Shape2, the right flasher bar
 };
+
+// The player a script's media query names.
+inline MediaPlayer& PlayerOf(SessionViews& views, MediaPlayerId player) {
+  switch (player) {
+    case MediaPlayerId::kBackground:
+      return *views.background;
+    case MediaPlayerId::kCustom:
+      return *views.custom;
+    case MediaPlayerId::kVideo:
+      break;
+  }
+  return *views.video;
+}
 
 // The players of one session.
 struct SessionPlayers {

@@ -270,17 +270,7 @@ void SessionWindow::ShowText(const std::string& text) {
   textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
 }
 
-MediaPlayer& SessionWindow::Player(MediaPlayerId player) {
-  switch (player) {
-    case MediaPlayerId::kBackground:
-      return *views_.background;
-    case MediaPlayerId::kCustom:
-      return *views_.custom;
-    case MediaPlayerId::kVideo:
-      break;
-  }
-  return *views_.video;
-}
+MediaPlayer& SessionWindow::Player(MediaPlayerId player) { return PlayerOf(views_, player); }
 
 void SessionWindow::StartVideo(const std::string& name, bool& save, bool& restore) {
   sylvor::StartVideo(name, save, restore, views_, program_.config, program_.video);

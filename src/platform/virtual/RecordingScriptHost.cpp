@@ -29,17 +29,7 @@ SessionViews& RecordingScriptHost::Views() {
   return views_;
 }
 
-MediaPlayer& RecordingScriptHost::Player(MediaPlayerId player) {
-  switch (player) {
-    case MediaPlayerId::kBackground:
-      return *views_.background;
-    case MediaPlayerId::kCustom:
-      return *views_.custom;
-    case MediaPlayerId::kVideo:
-      break;
-  }
-  return *views_.video;
-}
+MediaPlayer& RecordingScriptHost::Player(MediaPlayerId player) { return PlayerOf(views_, player); }
 
 double RecordingScriptHost::MediaDuration(MediaPlayerId player) {
   return Player(player).Duration();
