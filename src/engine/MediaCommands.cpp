@@ -26,16 +26,7 @@ constexpr AudioCommands kCust{MediaPlayerId::kCustom, "Script Processor - CustFi
                               "Script Processor - CustRate"};
 
 MediaPlayer& PlayerOf(Interpreter& in, MediaPlayerId id) {
-  SessionViews& views = in.Context().host.Views();
-  switch (id) {
-    case MediaPlayerId::kBackground:
-      return *views.background;
-    case MediaPlayerId::kCustom:
-      return *views.custom;
-    case MediaPlayerId::kVideo:
-      break;
-  }
-  return *views.video;
+  return sylvor::PlayerOf(in.Context().host.Views(), id);
 }
 
 bool AudioFile(Interpreter& in, std::string_view text, size_t nameLength, const AudioCommands& c) {
