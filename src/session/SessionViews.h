@@ -10,8 +10,26 @@
 
 namespace sylvor {
 
+// The players of one session.
+struct SessionPlayers {
+  std::unique_ptr<MediaPlayer> video;
+  std::unique_ptr<MediaPlayer> background;
+  std::unique_ptr<MediaPlayer> custom;
+  std::unique_ptr<FlashPlayer> flash;
+  std::unique_ptr<TonePlayer> tone;
+};
+
 // The windows and players of one session.
 struct SessionViews {
+  // Takes over the players a platform made for the session.
+  void TakePlayers(SessionPlayers players) {
+    video = std::move(players.video);
+    background = std::move(players.background);
+    custom = std::move(players.custom);
+    flash = std::move(players.flash);
+    tone = std::move(players.tone);
+  }
+
   std::unique_ptr<SessionWindowView> window;  // frmHypno
   std::unique_ptr<LabelWindowView> textForm;  // TextForm
   std::unique_ptr<LabelWindowView> popup;     // frmSub
@@ -40,14 +58,6 @@ inline MediaPlayer& PlayerOf(SessionViews& views, MediaPlayerId player) {
   return *views.video;
 }
 
-// The players of one session.
-struct SessionPlayers {
-  std::unique_ptr<MediaPlayer> video;
-  std::unique_ptr<MediaPlayer> background;
-  std::unique_ptr<MediaPlayer> custom;
-  std::unique_ptr<FlashPlayer> flash;
-  std::unique_ptr<TonePlayer> tone;
-};
 
 // Makes the windows of a session on one platform.
 class SessionViewFactory {

@@ -439,11 +439,7 @@ SessionViews VirtualSessionViewFactory::CreateSessionViews() {
   views.popup = std::make_unique<VirtualPopup>(recorder_);
   views.loadDialog = std::make_unique<VirtualLoadDialog>(recorder_);
   SessionPlayers players = MakeRecordingPlayers(recorder_, loop_);
-  views.video = std::move(players.video);
-  views.background = std::move(players.background);
-  views.custom = std::move(players.custom);
-  views.flash = std::move(players.flash);
-  views.tone = std::move(players.tone);
+  views.TakePlayers(std::move(players));
   views.popupPicture = std::make_unique<VirtualPicture>(recorder_);
   views.customBox = std::make_unique<VirtualCustomBox>(recorder_);
   auto bars = std::make_shared<VirtualBar::Pair>(VirtualBar::Pair{recorder_});

@@ -80,11 +80,7 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget);
   views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
-  views.video = std::move(players.video);
-  views.background = std::move(players.background);
-  views.custom = std::move(players.custom);
-  views.flash = std::move(players.flash);
-  views.tone = std::move(players.tone);
+  views.TakePlayers(std::move(players));
   views.customBox = std::make_unique<QtCustomBox>(sessionWidget);
   views.popupPicture = std::make_unique<QtPictureBox>(sessionWidget);
   views.shape1 = std::make_unique<QtShapeBar>(sessionWidget, QtShapeBar::Edge::kLeft);
