@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/Program.h"
 #include "engine/Interpreter.h"
-#include "platform/virtual/RecordingScriptHost.h"
+#include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "shell/Program.h"
 
 namespace {
 

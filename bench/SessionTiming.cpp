@@ -13,15 +13,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/Program.h"
 #include "platform/Wait.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtSessionViewFactory.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
 #include "session/TextDisplay.h"
-#include "session/qt/QtSessionViewFactory.h"
-#include "shell/Program.h"
 
 namespace {
 
@@ -82,8 +82,6 @@ void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const c
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::sliderTextSpeed, 10000);
-  program.sessionWindowState = 2;
-  program.commandLineGo = true;
   NoMainWindow main;
   VirtualPlatform silent;
   QtSessionViewFactory views(nullptr, main, [&silent](QWidget*) {
@@ -91,7 +89,7 @@ void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const c
   });
   const double cpu = CpuSeconds();
   const auto start = Clock::now();
-  SessionWindow(program, views).Run();
+  SessionWindow(program.ForSession(), SessionLaunch{2, false}, views).Run();
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%s: %.2f%% of one core (%.3f s CPU in %.1f s)\n", what,
               100 * (CpuSeconds() - cpu) / wall, CpuSeconds() - cpu, wall);

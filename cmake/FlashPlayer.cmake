@@ -8,7 +8,7 @@ if(NOT SYLVOR_WITH_FLASH)
 endif()
 
 find_program(NPM npm REQUIRED)
-file(GLOB SYLVOR_FLASH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/session/qt/flash/*.cpp)
+file(GLOB SYLVOR_FLASH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/qt/flash/*.cpp)
 add_library(sylvor-flash MODULE ${SYLVOR_FLASH_SOURCES})
 target_link_libraries(sylvor-flash PRIVATE sylvor_qt Qt6::WebEngineWidgets)
 set_target_properties(sylvor-flash PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${SYLVOR_PROGRAM_DIR})

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ErrorInfo.h"
+#include "base/Numbers.h"
 #include "engine/EngineState.h"
-#include "engine/ErrorInfo.h"
 #include "engine/Expressions.h"
-#include "engine/Numbers.h"
 #include "engine/SpeechTags.h"
 #include "engine/ValueFormat.h"
 

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/Program.h"
 #include "engine/Interpreter.h"
-#include "platform/virtual/HeadlessDriver.h"
-#include "platform/virtual/RecordingScriptHost.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "shell/Program.h"
 
 namespace {
 

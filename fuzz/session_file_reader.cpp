@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ErrorReporter.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReporter.h"
 #include "settings/Configuration.h"
 #include "settings/SessionFileReader.h"
 

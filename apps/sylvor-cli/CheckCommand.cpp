@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "RunCommand.h"
+#include "base/TextCodec.h"
 #include "engine/Sections.h"
+#include "headless/ScriptChecker.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextCodec.h"
-#include "shell/ScriptChecker.h"
 
 namespace sylvor::cli {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "RunCommand.h"
-#include "engine/ErrorInfo.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/TextUtil.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/ScreenSize.h"

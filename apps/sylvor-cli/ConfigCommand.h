@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Program.h"
 #include "platform/virtual/EventRecorder.h"
 #include "settings/SessionFileReader.h"
-#include "shell/Program.h"
 
 namespace sylvor::cli {
 

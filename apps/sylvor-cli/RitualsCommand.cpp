@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "RunCommand.h"
+#include "base/TextCodec.h"
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextCodec.h"
 #include "platform/virtual/EventRecorder.h"
 #include "rituals/Catalogue.h"
 #include "rituals/RitualStore.h"

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "ConfigCommand.h"
+#include "app/Program.h"
 #include "engine/Sections.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/KeyList.h"
 #include "platform/ProgramFolder.h"
-#include "platform/virtual/HeadlessDriver.h"
-#include "platform/virtual/KeyList.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
-#include "shell/Program.h"
 
 namespace sylvor::cli {
 
@@ -172,8 +172,9 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
   for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
   if (options.until) driver.HaltAt(*options.until);
 
-  program.sessionWindowState = program.config.Checked(Setting::optFullScreen) ? 2 : 0;
-  SessionWindow session(program, views);
+  const SessionLaunch launch{
+      static_cast<int16_t>(program.config.Checked(Setting::optFullScreen) ? 2 : 0)};
+  SessionWindow session(program.ForSession(), launch, views);
   if (options.errors) {
     session.ScriptInterpreter().SetLineErrorObserver(
         [&platform](const RunState& run, const ErrorInfo& e) {

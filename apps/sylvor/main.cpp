@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/FlashModule.h"
+#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
-#include "session/qt/FlashModule.h"
-#include "session/qt/MpvPlayers.h"
-#include "shell/Program.h"
 #include "shell/qt/Artwork.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/Theme.h"
@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
   sylvor::SystemPrinters printers;
   sylvor::MainWindow* mainWindow = nullptr;
   sylvor::RitualsContext rituals{
-      program, printers,
+      program.folder,
+      dialogs,
+      program.reporter,
+      program.config,
+      printers,
       [&] {
         if (!sylvor::ReadFileBytes(program.folder.Join("manual\\index.html"))) return false;
         mainWindow->OpenManual();
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
       },
       [&] { mainWindow->ShowAbout(); }};
   sylvor::MainWindow window(
-      program,
+      program.ForSession(), dialogs,
       [&](QWidget* sessionWindow) {
         return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
       },
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
   dialogs.SetParent(&window);
   QPointer<sylvor::ProfileWindow> profile;
   window.openProfile = [&] {
-    if (!profile) profile = new sylvor::ProfileWindow(program);
+    if (!profile) profile = new sylvor::ProfileWindow(program.store, program.state.user);
     profile->show();
     profile->raise();
     profile->activateWindow();

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/Wait.h"
+#include "platform/qt/MpvPlayer.h"
+#include "platform/qt/MpvVideoWidget.h"
 #include "platform/qt/QtEventLoop.h"
-#include "session/qt/MpvPlayer.h"
-#include "session/qt/MpvVideoWidget.h"
 
 namespace {
 

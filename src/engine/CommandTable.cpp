@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "engine/Commands.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor {
 

@@ -1,5 +1,5 @@
+#include "base/TextUtil.h"
 #include "engine/Commands.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor::commands {
 

@@ -4,13 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 #include "engine/Commands.h"
 #include "engine/MediaArgs.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
 #include "platform/TempFile.h"
-#include "session/SessionViews.h"
-#include "session/Subliminals.h"
 
 namespace sylvor::commands {
 
@@ -57,37 +55,29 @@ bool SwitchSubliminals(Interpreter& in, std::string_view text, size_t nameLength
   const std::optional<double> n = NumericValue(argument);
   const double whole = n ? std::floor(*n) : 0;
   if (whole != 1 && whole != 2) throw ErrorInfo{err::kSyntax, std::string(source)};
-  ScriptHost& host = in.Context().host;
-  SessionViews& views = host.Views();
-  Subliminals& subliminals = host.SubliminalDisplay();
-  if (whole == 1) {
-    views.popup->SetVisible(on);
-    subliminals.PopupTimer().SetEnabled(on);
-  } else {
-    views.window->Subliminal().SetVisible(on);
-    views.window->Subliminal2().SetVisible(on);
-    subliminals.FlasherTimer().SetEnabled(on);
-  }
+  in.Context().host.ShowSubliminals(whole == 1 ? SubliminalKind::kPopups : SubliminalKind::kPhrases,
+                                    on);
   return true;
 }
 
-// The picture of <showimage>: a file of the images folder, or an address fetched into a
-// private temporary file that is removed once the picture is loaded.
-void LoadPicture(Interpreter& in, std::string_view name, std::string_view source) {
-  PictureView& picture = *in.Context().host.Views().popupPicture;
+// Shows the picture of <showimage>: a file of the images folder, or an address fetched into a
+// private temporary file that is removed once the picture is shown.
+void ShowPicture(Interpreter& in, std::string_view name, int32_t milliseconds, int32_t x, int32_t y,
+                 std::string_view source) {
+  ScriptHost& host = in.Context().host;
   const ErrorInfo missing{err::kFileNotFound, std::string(source)};
+  bool shown = false;
   if (name.find("://") == std::string_view::npos) {
-    const std::string path = media::FileOrAddress(in, "images", name, source);
-    if (!picture.LoadPicture(path)) throw ErrorInfo{err::kInvalidPicture, std::string(source)};
-    return;
+    shown = host.ShowPicture(media::FileOrAddress(in, "images", name, source), milliseconds, x, y);
+  } else {
+    const bool web =
+        StartsWithIgnoreCase(name, "http://") || StartsWithIgnoreCase(name, "https://");
+    if (!web) throw missing;
+    TempFile file;
+    if (!file.Valid() || !host.Download(std::string(name), file.Path())) throw missing;
+    shown = host.ShowPicture(file.Path().string(), milliseconds, x, y);
   }
-  const bool web = StartsWithIgnoreCase(name, "http://") || StartsWithIgnoreCase(name, "https://");
-  if (!web) throw missing;
-  TempFile file;
-  if (!file.Valid() || !in.Context().host.Download(std::string(name), file.Path())) throw missing;
-  if (!picture.LoadPicture(file.Path().string())) {
-    throw ErrorInfo{err::kInvalidPicture, std::string(source)};
-  }
+  if (!shown) throw ErrorInfo{err::kInvalidPicture, std::string(source)};
 }
 
 }  // namespace
@@ -119,23 +109,23 @@ bool SubOff(Interpreter& in, RunState&, std::string_view text) {
   return SwitchSubliminals(in, text, 8, false, "Script Processor - SubOff");
 }
 bool SubTime(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 9, in.Context().host.SubliminalDisplay().subCycleTime);
+  return ChangeTiming(text, 9, in.Context().host.Timing().cycleTime);
 }
 bool SubCycles(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 11, in.Context().host.SubliminalDisplay().subCyclesPerMessage);
+  return ChangeTiming(text, 11, in.Context().host.Timing().cyclesPerMessage);
 }
 bool SubDuration(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 13, in.Context().host.SubliminalDisplay().subShowTime);
+  return ChangeTiming(text, 13, in.Context().host.Timing().showTime);
 }
 
 bool Flashers(Interpreter& in, RunState&, std::string_view text) {
-  SessionViews& views = in.Context().host.Views();
+  ScriptHost& host = in.Context().host;
   const std::string word = ToLower(TrimBlanks(media::After(text, 10)));
   if (word == "on") {
-    views.shape1->SetVisible(true);
+    host.FlasherBar(0).SetVisible(true);
   } else if (word == "off") {
-    views.shape1->SetVisible(false);
-    views.shape2->SetVisible(false);
+    host.FlasherBar(0).SetVisible(false);
+    host.FlasherBar(1).SetVisible(false);
   }
   return true;
 }
@@ -143,9 +133,9 @@ bool Flashers(Interpreter& in, RunState&, std::string_view text) {
 bool FlasherShape(Interpreter& in, RunState&, std::string_view text) {
   const int32_t shape = RoundToInt16(NumberOf(media::After(text, 14)));
   if (shape < 0 || shape > 5) throw ErrorInfo{err::kSyntax, "Script Processor - FlasherShape"};
-  SessionViews& views = in.Context().host.Views();
-  views.shape1->SetShape(shape);
-  views.shape2->SetShape(shape);
+  ScriptHost& host = in.Context().host;
+  host.FlasherBar(0).SetShape(shape);
+  host.FlasherBar(1).SetShape(shape);
   return true;
 }
 
@@ -161,19 +151,7 @@ bool ShowImage(Interpreter& in, RunState&, std::string_view text) {
   const int32_t x = RoundToInt16(NumberOf(argument.substr(second + 1)));
   const int32_t y = RoundToInt16(NumberOf(argument.substr(third + 1)));
 
-  LoadPicture(in, name, kSource);
-  ScriptHost& host = in.Context().host;
-  SessionViews& views = host.Views();
-  PictureView& picture = *views.popupPicture;
-  const Bounds window = views.window->Geometry();
-  Bounds place = picture.Geometry();
-  place.left = static_cast<int32_t>(std::lround(window.width * (x / 100.0) - place.width / 2.0));
-  place.top = static_cast<int32_t>(std::lround(window.height * (y / 100.0) - place.height / 2.0));
-  picture.SetGeometry(place);
-  picture.SetVisible(true);
-  Timer& timer = host.SubliminalDisplay().PictureTimer();
-  timer.SetInterval(milliseconds);
-  timer.SetEnabled(true);
+  ShowPicture(in, name, milliseconds, x, y, kSource);
   return true;
 }
 
@@ -184,7 +162,7 @@ bool Beep(Interpreter& in, RunState&, std::string_view text) {
   const int32_t frequency = RoundToInt32(NumberOf(argument.substr(0, comma)));
   const int32_t milliseconds = RoundToInt32(NumberOf(argument.substr(comma + 1)));
   ScriptContext& ctx = in.Context();
-  TonePlayer& tone = *ctx.host.Views().tone;
+  TonePlayer& tone = ctx.host.Tone();
   tone.PlayTone(frequency, milliseconds);
   while (tone.Sounding() && !ctx.state.stopRequested) {
     ctx.loop.WaitForEvents(EventLoop::kNoDeadline);

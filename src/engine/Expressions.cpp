@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "engine/ErrorInfo.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
 #include "platform/Wait.h"
 
 namespace sylvor::commands {

@@ -1,10 +1,10 @@
 #include <array>
 #include <string>
 
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 #include "engine/Commands.h"
 #include "engine/Expressions.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor::commands {
 
@@ -117,8 +117,8 @@ std::string MediaSeconds(Interpreter& in, Stored stored) {
     if (form.stored != stored) continue;
     ScriptContext& ctx = in.Context();
     if (!ctx.config.Checked(form.enabled)) throw ErrorInfo{form.error, std::string(form.source)};
-    const double seconds =
-        form.position ? ctx.host.MediaPosition(form.player) : ctx.host.MediaDuration(form.player);
+    const double seconds = form.position ? ctx.host.Player(form.player).CurrentPosition()
+                                         : ctx.host.Player(form.player).Duration();
     return TrimmedTextOfNumber(seconds);
   }
   return {};

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "base/TextUtil.h"
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor::commands {
 

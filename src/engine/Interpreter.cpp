@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "base/TextUtil.h"
 #include "engine/CommandTable.h"
 #include "engine/Expressions.h"
 #include "engine/SpeechTags.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ErrorInfo.h"
 #include "engine/EngineState.h"
-#include "engine/ErrorInfo.h"
 #include "engine/LabelIndex.h"
 #include "engine/ScriptHost.h"
 #include "engine/Sections.h"

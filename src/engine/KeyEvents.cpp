@@ -1,7 +1,7 @@
 #include "engine/KeyEvents.h"
 
-#include "engine/KeyNames.h"
-#include "engine/TextUtil.h"
+#include "base/KeyNames.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

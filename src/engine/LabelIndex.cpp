@@ -1,6 +1,6 @@
 #include "engine/LabelIndex.h"
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

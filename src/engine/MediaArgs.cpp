@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Numbers.h"
+#include "base/Numbers.h"
 #include "engine/Sections.h"
 
 namespace sylvor::media {

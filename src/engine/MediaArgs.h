@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Interpreter.h"
-#include "session/Views.h"
+#include "platform/Views.h"
 
 // The argument rules shared by the media and effect commands.
 namespace sylvor::media {

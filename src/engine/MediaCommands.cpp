@@ -2,11 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 #include "engine/Commands.h"
 #include "engine/MediaArgs.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
-#include "session/SessionViews.h"
 
 namespace sylvor::commands {
 
@@ -26,7 +25,7 @@ constexpr AudioCommands kCust{MediaPlayerId::kCustom, "Script Processor - CustFi
                               "Script Processor - CustRate"};
 
 MediaPlayer& PlayerOf(Interpreter& in, MediaPlayerId id) {
-  return sylvor::PlayerOf(in.Context().host.Views(), id);
+  return in.Context().host.Player(id);
 }
 
 bool AudioFile(Interpreter& in, std::string_view text, size_t nameLength, const AudioCommands& c) {
@@ -72,10 +71,8 @@ bool AudioState(Interpreter& in, std::string_view text, size_t nameLength, Media
 
 // Records the video player's state after a change, as StartVideo's save step does.
 void SaveVideoState(Interpreter& in) {
-  bool save = true;
-  bool restore = false;
   ScriptHost& host = in.Context().host;
-  host.StartVideo(host.Views().video->FileName(), save, restore);
+  host.StartVideo(host.Player(MediaPlayerId::kVideo).FileName(), VideoStart::kSaveState);
 }
 
 }  // namespace
@@ -117,16 +114,14 @@ bool CustStat(Interpreter& in, RunState&, std::string_view text) {
 bool VidFile(Interpreter& in, RunState&, std::string_view text) {
   const std::string file = media::FileOrAddress(in, "videos", TrimBlanks(media::After(text, 9)),
                                                 "Script Processor - VidFile");
-  bool save = false;
-  bool restore = false;
-  in.Context().host.StartVideo(file, save, restore);
+  in.Context().host.StartVideo(file, VideoStart::kStart);
   return true;
 }
 
 bool VidVol(Interpreter& in, RunState&, std::string_view text) {
   const int32_t volume = media::Volume(media::After(text, 8), "Script Processor - VidVol");
   if (in.Context().host.VideoIsFlash()) return true;
-  in.Context().host.Views().video->SetVolume(volume);
+  in.Context().host.Player(MediaPlayerId::kVideo).SetVolume(volume);
   SaveVideoState(in);
   return true;
 }
@@ -134,7 +129,7 @@ bool VidVol(Interpreter& in, RunState&, std::string_view text) {
 bool VidBal(Interpreter& in, RunState&, std::string_view text) {
   const int32_t balance = media::Balance(media::After(text, 8), "Script Processor - VidBal");
   if (in.Context().host.VideoIsFlash()) return true;
-  in.Context().host.Views().video->SetBalance(balance);
+  in.Context().host.Player(MediaPlayerId::kVideo).SetBalance(balance);
   SaveVideoState(in);
   return true;
 }
@@ -142,16 +137,15 @@ bool VidBal(Interpreter& in, RunState&, std::string_view text) {
 bool VidRate(Interpreter& in, RunState&, std::string_view text) {
   const double rate = media::Rate(media::After(text, 9), "Script Processor - VidRate");
   if (in.Context().host.VideoIsFlash()) return true;
-  in.Context().host.Views().video->SetRate(rate);
+  in.Context().host.Player(MediaPlayerId::kVideo).SetRate(rate);
   SaveVideoState(in);
   return true;
 }
 
 bool VidStat(Interpreter& in, RunState&, std::string_view text) {
   ScriptHost& host = in.Context().host;
-  SessionViews& views = host.Views();
-  MediaPlayer& video = *views.video;
-  FlashPlayer& flash = *views.flash;
+  MediaPlayer& video = host.Player(MediaPlayerId::kVideo);
+  FlashPlayer& flash = host.Flash();
   const bool isFlash = host.VideoIsFlash();
   const std::string word = ToLower(TrimBlanks(media::After(text, 9)));
   if (word == "play" || word == "loop") {
@@ -183,9 +177,7 @@ bool VidStat(Interpreter& in, RunState&, std::string_view text) {
       flash.SetVisible(true);
     } else if (!video.Visible()) {
       // A video on screen is left alone: bringing back the saved state would start it again.
-      bool save = false;
-      bool restore = true;
-      host.StartVideo(host.Views().video->FileName(), save, restore);
+      host.StartVideo(video.FileName(), VideoStart::kRestore);
     }
   } else {
     return false;
@@ -197,11 +189,11 @@ bool VidZoom(Interpreter& in, RunState&, std::string_view text) {
   const int32_t percent = media::Zoom(media::After(text, 9), "Script Processor - VidZoom");
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
-  SessionViews& views = ctx.host.Views();
-  View& player =
-      ctx.host.VideoIsFlash() ? static_cast<View&>(*views.flash) : static_cast<View&>(*views.video);
+  View& player = ctx.host.VideoIsFlash()
+                     ? static_cast<View&>(ctx.host.Flash())
+                     : static_cast<View&>(ctx.host.Player(MediaPlayerId::kVideo));
   player.SetVisible(false);
-  player.SetGeometry(media::ZoomedBounds(views.window->Geometry(),
+  player.SetGeometry(media::ZoomedBounds(ctx.host.WindowGeometry(),
                                          ctx.config.Value(Setting::SliderVideoZoom), percent));
   player.SetVisible(true);
   if (!ctx.host.VideoIsFlash()) SaveVideoState(in);
@@ -212,11 +204,11 @@ bool VisZoom(Interpreter& in, RunState&, std::string_view text) {
   const int32_t percent = media::Zoom(media::After(text, 9), "Script Processor - VisZoom");
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
-  SessionViews& views = ctx.host.Views();
-  views.customBox->SetVisible(false);
-  views.customBox->SetGeometry(media::ZoomedBounds(
-      views.window->Geometry(), ctx.config.Value(Setting::SliderCustomZoom), percent));
-  views.customBox->SetVisible(true);
+  View& box = ctx.host.CustomBox();
+  box.SetVisible(false);
+  box.SetGeometry(media::ZoomedBounds(ctx.host.WindowGeometry(),
+                                      ctx.config.Value(Setting::SliderCustomZoom), percent));
+  box.SetVisible(true);
   return true;
 }
 
@@ -234,7 +226,7 @@ bool Sound(Interpreter& in, RunState&, std::string_view text) {
     if (second != std::string_view::npos) balance = RoundToInt16(NumberOf(rest.substr(second + 1)));
   }
   const std::string file = media::FileOrAddress(in, "sounds", name, kSource);
-  MediaPlayer& player = *in.Context().host.Views().custom;
+  MediaPlayer& player = in.Context().host.Player(MediaPlayerId::kCustom);
   player.SetPlayCount(1);
   player.SetBalance(balance * 36);
   player.SetFileName(file);

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/TextUtil.h"
 #include "engine/CommandTable.h"
 #include "engine/Expressions.h"
 #include "engine/SpeechTags.h"
-#include "engine/TextUtil.h"
 
 namespace sylvor {
 

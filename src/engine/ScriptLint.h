@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ErrorInfo.h"
+#include "base/ErrorInfo.h"
 
 namespace sylvor {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/TextUtil.h"
+#include "base/TextCodec.h"
+#include "base/TextUtil.h"
 #include "platform/FileIo.h"
-#include "platform/TextCodec.h"
 
 namespace sylvor {
 
@@ -68,6 +68,13 @@ int32_t SectionTables::LineCount(int32_t section) const {
     return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
   }
   return section >= 1 && section <= 9 ? lineCount[section] : 0;
+}
+
+void SectionTables::SetLines(int32_t section, std::vector<std::string> withLineZero) {
+  const auto index = static_cast<size_t>(section);
+  lineCount[index] = static_cast<int32_t>(withLineZero.size()) - 1;
+  lines[index] = std::move(withLineZero);
+  ++generation[index];
 }
 
 int32_t CountLines(std::string_view text) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ErrorReporter.h"
+#include "platform/ErrorReporter.h"
 #include "platform/EventLoop.h"
 #include "platform/ProgramFolder.h"
 
@@ -38,6 +38,8 @@ struct SectionTables {
   const std::string& Line(int32_t section, int32_t line) const;
   // The number of lines a run of the section has (section 8: at the current call depth).
   int32_t LineCount(int32_t section) const;
+  // Puts lines into a section of 1 to 6 as a load would; entry 0 is the empty line 0.
+  void SetLines(int32_t section, std::vector<std::string> withLineZero);
 };
 
 // Loads script files into sections.

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/ErrorInfo.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

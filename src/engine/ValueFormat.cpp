@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/Numbers.h"
+#include "base/TextUtil.h"
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
-#include "engine/Numbers.h"
-#include "engine/TextUtil.h"
 #include "engine/ValueFormat.h"
 
 namespace sylvor::commands {

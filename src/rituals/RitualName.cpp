@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

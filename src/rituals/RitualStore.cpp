@@ -3,9 +3,9 @@
 #include <charconv>
 #include <system_error>
 
+#include "base/TextCodec.h"
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
-#include "platform/TextCodec.h"
 #include "rituals/RitualName.h"
 #include "settings/IniDocument.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/EventLoop.h"
+#include "platform/Views.h"
 #include "session/ScreenSize.h"
-#include "session/Views.h"
 
 namespace sylvor {
 

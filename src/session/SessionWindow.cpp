@@ -31,26 +31,30 @@ const ScriptSection kScriptSections[] = {
 
 }  // namespace
 
-SessionWindow::SessionWindow(Program& program, SessionViewFactory& factory)
-    : program_(program),
+SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
+                             SessionViewFactory& factory)
+    : SessionHost(views_, subliminals_, context.config, context.video),
+      ctx_(context),
+      launch_(launch),
       factory_(factory),
       views_(factory.CreateSessionViews()),
-      textDisplay_(*views_.textForm, *views_.window, program.config, program.loop,
-                   program.state.stopRequested),
-      subliminals_(views_, program.config, program.state, program.screen, program.loop),
-      interpreter_(program.ScriptContextFor(*this)) {
-  centreTimer_ = program.loop.CreateTimer([this] { KeepTextCentred(); });
+      textDisplay_(*views_.textForm, *views_.window, ctx_.config, ctx_.loop,
+                   ctx_.state.stopRequested),
+      subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, ctx_.loop),
+      interpreter_(
+          ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, ctx_.loop, *this}) {
+  centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
                             [this](int code) { OnKeyUp(code); }, [this] { OnResized(); },
                             [this] { CentreText(); }});
-  program.reporter.SetBeforeReport([this] {
+  ctx_.reporter.SetBeforeReport([this] {
     if (cover_) cover_->Close();
   });
 }
 
 SessionWindow::~SessionWindow() {
-  program_.reporter.SetBeforeReport(nullptr);
+  ctx_.reporter.SetBeforeReport(nullptr);
 }
 
 void SessionWindow::Run() {
@@ -66,16 +70,15 @@ void SessionWindow::Run() {
 }
 
 void SessionWindow::ReportSessionError(int32_t number) {
-  program_.reporter.ReportError({number, "Session Interface - Loader"},
-                                "An error occurred while running the session.", box::kExclamation);
+  ctx_.reporter.ReportError({number, "Session Interface - Loader"},
+                            "An error occurred while running the session.", box::kExclamation);
   // Nothing stays stuck on screen: the session closes and the main window comes back.
   lingering_ = false;
   views_.loadDialog->Hide();
   views_.textForm->SetVisible(false);
   views_.popup->SetVisible(false);
   views_.window->Close();
-  program_.sessionActive = false;
-  program_.state.stopRequested = false;
+  ctx_.state.stopRequested = false;
   factory_.MainWindow().Restore();
   ended_ = true;
 }
@@ -87,11 +90,11 @@ void SessionWindow::Advance() {
 
 std::string SessionWindow::MediaPath(const std::string& folder, const std::string& name) const {
   if (name.find("://") != std::string::npos) return name;
-  return program_.folder.Join(folder + "\\" + name).string();
+  return ctx_.folder.Join(folder + "\\" + name).string();
 }
 
 void SessionWindow::PrepareAudioPlayers() {
-  const Configuration& config = program_.config;
+  const Configuration& config = ctx_.config;
   struct AudioSettings {
     MediaPlayer& player;
     Setting rate, volume, balance;
@@ -109,31 +112,30 @@ void SessionWindow::PrepareAudioPlayers() {
 }
 
 void SessionWindow::ShowScreenCover() {
-  cover_ = std::make_unique<ScreenCover>(factory_.CreateCover(), program_.screen, program_.loop);
+  cover_ = std::make_unique<ScreenCover>(factory_.CreateCover(), ctx_.screen, ctx_.loop);
   views_.window->SetVisible(true);
   const bool video = views_.video->Visible();
   const bool flash = views_.flash->Visible();
   if (video) views_.video->Pause();
   if (flash) views_.flash->Stop();
-  while (cover_->Shown()) program_.loop.WaitForEvents(program_.loop.TickCount() + 1000);
+  while (cover_->Shown()) ctx_.loop.WaitForEvents(ctx_.loop.TickCount() + 1000);
   cover_.reset();
   if (video) views_.video->Play();
   if (flash) views_.flash->Play();
 }
 
 void SessionWindow::Start() {
-  Program& p = program_;
+  SessionContext& p = ctx_;
   Configuration& config = p.config;
   EngineState& state = p.state;
-  p.sessionActive = true;
-  if (p.sessionWindowState > 0) {
-    views_.window->SetWindowState(p.sessionWindowState);
+  if (launch_.windowState > 0) {
+    views_.window->SetWindowState(launch_.windowState);
     config.SetValue(Setting::optFullScreen, 1);
   }
   views_.window->SetGeometry({0, 0, p.screen.width, p.screen.height});
   views_.window->SetCaption("");
   views_.loadDialog->SetValue(0);
-  if (IsType(Setting::optSessionStandard) && !p.commandLineGo) views_.loadDialog->Show();
+  if (IsType(Setting::optSessionStandard) && launch_.showLoadingWindow) views_.loadDialog->Show();
 
   p.video.videoIsFlash = false;
   const bool scriptsEnabled =
@@ -161,9 +163,9 @@ void SessionWindow::Start() {
     }
   }
 
-  subliminals_.subCycleTime = config.Value(Setting::sliderCycleTime);
-  subliminals_.subCyclesPerMessage = config.Value(Setting::sliderCyclesPerMessage);
-  subliminals_.subShowTime = config.Value(Setting::sliderDuration);
+  subliminals_.timing = {config.Value(Setting::sliderCycleTime),
+                         config.Value(Setting::sliderCyclesPerMessage),
+                         config.Value(Setting::sliderDuration)};
   if (subliminalsEnabled) {
     subliminals_.PopupTimer().SetInterval(100);
     subliminals_.PopupTimer().SetEnabled(true);
@@ -186,9 +188,7 @@ void SessionWindow::Start() {
 
   if (!IsType(Setting::optSessionSubliminal)) {
     if (config.Checked(Setting::chkEnableVideo)) {
-      bool save = false;
-      bool restore = false;
-      StartVideo(MediaPath("videos", config.VideoFile), save, restore);
+      StartVideo(MediaPath("videos", config.VideoFile), VideoStart::kStart);
       Advance();
     }
     if (!config.Checked(Setting::chkEnableSubliminals)) subliminals_.PopupTimer().SetEnabled(false);
@@ -223,13 +223,13 @@ void SessionWindow::RunScripts() {
   }
   if (scriptsEnabled_) return;
   // A session without scripts lasts until Escape.
-  while (!program_.state.stopRequested) program_.loop.WaitForEvents(EventLoop::kNoDeadline);
+  while (!ctx_.state.stopRequested) ctx_.loop.WaitForEvents(EventLoop::kNoDeadline);
 }
 
 void SessionWindow::End() {
   if (ended_) return;
   ended_ = true;
-  Program& p = program_;
+  SessionContext& p = ctx_;
   p.state.stopRequested = false;
   centreTimer_->SetEnabled(false);
   views_.textForm->SetVisible(false);
@@ -237,10 +237,9 @@ void SessionWindow::End() {
       !IsType(Setting::optSessionBackground)) {
     ChangeRes(p.screen, 0, 0);
   }
-  if (p.commandLineExit) factory_.MainWindow().RequestClose();
+  if (launch_.closeMainWindowAtEnd) factory_.MainWindow().RequestClose();
   factory_.MainWindow().Restore();
   views_.popup->SetVisible(false);
-  p.sessionActive = false;
   subliminals_.PopupTimer().SetEnabled(false);
   subliminals_.FlasherTimer().SetEnabled(false);
   subliminals_.PictureTimer().SetEnabled(false);
@@ -263,17 +262,11 @@ void SessionWindow::EndSubliminalSession() {
 }
 
 void SessionWindow::ShowText(const std::string& text) {
-  const Configuration& config = program_.config;
+  const Configuration& config = ctx_.config;
   const VoiceValues voice{config.Value(Setting::sliderVoicePitch),
                           config.Value(Setting::sliderVoiceSpeed),
                           config.Value(Setting::sliderVoiceVolume)};
   textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
-}
-
-MediaPlayer& SessionWindow::Player(MediaPlayerId player) { return PlayerOf(views_, player); }
-
-void SessionWindow::StartVideo(const std::string& name, bool& save, bool& restore) {
-  sylvor::StartVideo(name, save, restore, views_, program_.config, program_.video);
 }
 
 void SessionWindow::ExitProgram() {
@@ -281,15 +274,15 @@ void SessionWindow::ExitProgram() {
 }
 
 void SessionWindow::OnKeyDown(int code) {
-  HandleKeyDown(program_.state, code);
+  HandleKeyDown(ctx_.state, code);
 }
 
 void SessionWindow::OnKeyUp(int code) {
-  HandleKeyUp(program_.state, code);
+  HandleKeyUp(ctx_.state, code);
 }
 
 void SessionWindow::CentreText() {
-  if (program_.config.Value(Setting::chkTextOnly) > 0) textDisplay_.Center();
+  if (ctx_.config.Value(Setting::chkTextOnly) > 0) textDisplay_.Center();
 }
 
 void SessionWindow::KeepTextCentred() {
@@ -303,7 +296,7 @@ void SessionWindow::OnResized() {
   CentreText();
   if (views_.video->Visible()) {
     const Bounds window = views_.window->Geometry();
-    const int32_t zoom = program_.config.Value(Setting::SliderVideoZoom);
+    const int32_t zoom = ctx_.config.Value(Setting::SliderVideoZoom);
     const int32_t width = window.width * zoom / 100;
     const int32_t height = window.height * zoom / 100;
     views_.video->SetGeometry(

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Interpreter.h"
-#include "engine/ScriptHost.h"
+#include "platform/SessionViews.h"
 #include "session/ScreenCover.h"
-#include "session/SessionViews.h"
+#include "session/SessionContext.h"
+#include "session/SessionHost.h"
 #include "session/Subliminals.h"
 #include "session/TextDisplay.h"
-#include "shell/Program.h"
 
 namespace sylvor {
 
@@ -18,9 +18,9 @@ namespace sylvor {
 // the scripts, runs them section by section and then restores the screen and brings the main
 // window back. A session of subliminals only keeps running after Run() returns, until
 // EndSubliminalSession().
-class SessionWindow : public ScriptHost {
+class SessionWindow : public SessionHost {
  public:
-  SessionWindow(Program& program, SessionViewFactory& factory);
+  SessionWindow(SessionContext context, SessionLaunch launch, SessionViewFactory& factory);
   ~SessionWindow() override;
 
   // Runs the session from start to end.
@@ -35,18 +35,10 @@ class SessionWindow : public ScriptHost {
   void ExitProgram() override;
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }
-  double MediaDuration(MediaPlayerId player) override { return Player(player).Duration(); }
-  double MediaPosition(MediaPlayerId player) override { return Player(player).CurrentPosition(); }
-
-  SessionViews& Views() override { return views_; }
-  Subliminals& SubliminalDisplay() override { return subliminals_; }
-  void StartVideo(const std::string& name, bool& save, bool& restore) override;
-  bool VideoIsFlash() override { return program_.video.videoIsFlash; }
   bool Download(const std::string& url, const std::filesystem::path& file) override {
     return factory_.Download(url, file);
   }
 
-  MediaPlayer& Player(MediaPlayerId player);
   Interpreter& ScriptInterpreter() { return interpreter_; }
 
   void OnKeyDown(int code);
@@ -67,9 +59,10 @@ class SessionWindow : public ScriptHost {
   void ReportSessionError(int32_t number);
   // A plain name in its program folder, or a "://" address as it is.
   std::string MediaPath(const std::string& folder, const std::string& name) const;
-  bool IsType(Setting type) const { return program_.config.Checked(type); }
+  bool IsType(Setting type) const { return ctx_.config.Checked(type); }
 
-  Program& program_;
+  SessionContext ctx_;
+  SessionLaunch launch_;
   SessionViewFactory& factory_;
   SessionViews views_;
   TextDisplay textDisplay_;

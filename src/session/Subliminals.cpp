@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 
@@ -68,12 +68,12 @@ void Subliminals::PlaceFlashers() {
 }
 
 void Subliminals::PopupTick() {
-  popupTimer_->SetInterval(subCycleTime);
+  popupTimer_->SetInterval(timing.cycleTime);
   views_.popup->Move(kOffScreen, kOffScreen);
   if (config_.Checked(Setting::optSessionSubliminal)) views_.window->SetVisible(false);
 
   state_.Reseed(loop_.TickCount());
-  if (static_cast<int64_t>(subCyclesPerMessage * state_.NextRandom()) != 0) return;
+  if (static_cast<int64_t>(timing.cyclesPerMessage * state_.NextRandom()) != 0) return;
   // The line is drawn among the lines the subliminals section holds now.
   const SectionTables& sections = state_.sections;
   const int32_t lines = sections.lineCount[5];
@@ -90,7 +90,7 @@ void Subliminals::PopupTick() {
   window.top = static_cast<int32_t>((screen_.height - size.height) * state_.NextRandom()) + 1;
   views_.popup->SetGeometry(window);
   views_.popup->ShowOnTop();
-  popupEndTimer_->SetInterval(subShowTime);
+  popupEndTimer_->SetInterval(timing.showTime);
   popupEndTimer_->SetEnabled(true);
 }
 

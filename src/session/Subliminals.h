@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "engine/EngineState.h"
+#include "engine/ScriptHost.h"
 #include "platform/EventLoop.h"
+#include "platform/SessionViews.h"
 #include "session/ScreenSize.h"
-#include "session/SessionViews.h"
 #include "settings/Configuration.h"
 
 namespace sylvor {
@@ -27,9 +28,7 @@ class Subliminals {
   Timer& FlasherTimer() { return *flasherTimer_; }  // Timer3
   Timer& PictureTimer() { return *pictureTimer_; }  // Timer8
 
-  int32_t subCycleTime = 0;         // SubCycleTime
-  int32_t subCyclesPerMessage = 1;  // SubCyclesPerMessage
-  int32_t subShowTime = 0;          // SubShowTime
+  SubliminalTiming timing;
 
  private:
   void PopupTick();

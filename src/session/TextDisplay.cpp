@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 #include "platform/Wait.h"
 
 namespace sylvor {

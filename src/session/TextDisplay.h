@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/EventLoop.h"
-#include "session/Views.h"
+#include "platform/Views.h"
 #include "settings/Configuration.h"
 
 namespace sylvor {

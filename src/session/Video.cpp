@@ -29,7 +29,7 @@ Bounds ZoomedBounds(const Bounds& window, int32_t zoom) {
 
 }  // namespace
 
-void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews& views,
+void StartVideo(const std::string& name, VideoStart mode, SessionViews& views,
                 const Configuration& config, VideoState& video) {
   const Bounds window = views.window->Geometry();
   const bool minimized = views.window->Minimized();
@@ -51,7 +51,7 @@ void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews
   views.flash->SetVisible(false);
   MediaPlayer& player = *views.video;
   player.SetAutoSize(true);
-  if (!save && !restore) {
+  if (mode == VideoStart::kStart) {
     player.SetPlayCount(0);
     player.SetRate(config.Value(Setting::VidSpeedSlider) / 100.0);
     player.SetVolume(config.Value(Setting::volVideo));
@@ -62,8 +62,7 @@ void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews
       player.SetGeometry(ZoomedBounds(window, zoom));
     }
     player.SetVisible(true);
-    save = true;
-  } else if (restore && !save) {
+  } else if (mode == VideoStart::kRestore) {
     const SavedVideoState& saved = video.saved;
     player.SetPlayCount(saved.playCount);
     player.SetRate(saved.rate);
@@ -74,7 +73,7 @@ void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews
     player.SetGeometry(saved.bounds);
     player.SetVisible(true);
   }
-  if (save) {
+  if (mode != VideoStart::kRestore) {
     video.saved = {player.PlayCount(), player.Rate(),     player.Volume(),
                    player.Balance(),   player.FileName(), player.Geometry()};
   }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "session/SessionViews.h"
+#include "engine/ScriptHost.h"
+#include "platform/SessionViews.h"
 #include "settings/Configuration.h"
 
 namespace sylvor {
@@ -24,11 +25,10 @@ struct VideoState {
   SavedVideoState saved;      // SavedVideoState
 };
 
-// Places and starts the session video. With neither flag it starts `name` at the configured
-// rate, volume, balance and zoom and then saves its state; `restore` brings back the saved
-// state; `save` records the player's state. Flash animations (names ending in "swf") go to the
-// Flash player.
-void StartVideo(const std::string& name, bool& save, bool& restore, SessionViews& views,
+// Places and starts the session video, brings back its saved state, or saves it (see
+// VideoStart). Flash animations (names ending in "swf") go to the Flash player whatever the
+// mode.
+void StartVideo(const std::string& name, VideoStart mode, SessionViews& views,
                 const Configuration& config, VideoState& video);
 
 }  // namespace sylvor

@@ -1,7 +1,7 @@
 #include "settings/Configuration.h"
 
-#include "engine/ErrorInfo.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

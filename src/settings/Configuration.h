@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ErrorReporter.h"
+#include "platform/ErrorReporter.h"
 #include "platform/ProgramFolder.h"
 #include "settings/NameLists.h"
 #include "settings/SettingsTable.h"

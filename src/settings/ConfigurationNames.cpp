@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "engine/ErrorInfo.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace sylvor {
 

@@ -8,10 +8,10 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/ErrorInfo.h"
-#include "engine/TextUtil.h"
+#include "base/ErrorInfo.h"
+#include "base/TextCodec.h"
+#include "base/TextUtil.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextCodec.h"
 
 namespace sylvor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ErrorReporter.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorReporter.h"
 #include "settings/Configuration.h"
 #include "settings/SessionFileFormat.h"
 

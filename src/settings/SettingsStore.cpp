@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "base/TextCodec.h"
 #include "platform/FileIo.h"
-#include "platform/TextCodec.h"
 #include "settings/IniDocument.h"
 
 namespace sylvor {

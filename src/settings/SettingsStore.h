@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ErrorReporter.h"
+#include "platform/ErrorReporter.h"
 #include "platform/ProgramFolder.h"
 
 namespace sylvor {
@@ -26,6 +26,9 @@ class SettingsStore {
   // Writes the value, creating file, section and key as needed; false after a reported failure.
   bool WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                     std::string_view value);
+
+  // The user's name as start-up reads it: "User" until one is set.
+  std::string UserName() { return ReadSetting(kSettingsFile, "settings", "name", "User"); }
 
   // The path of a file id, or empty for an unknown id.
   std::filesystem::path PathOf(int16_t fileId) const;

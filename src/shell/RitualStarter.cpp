@@ -9,7 +9,7 @@ namespace sylvor {
 RitualStarter::~RitualStarter() = default;
 
 const char* RitualStarter::FailedCheck() const {
-  const Configuration& config = program_.config;
+  const Configuration& config = ctx_.config;
   if (config.Checked(Setting::chkEnableVideo) && config.VideoFile.empty()) {
     return "Please choose a spell";
   }
@@ -29,7 +29,7 @@ const char* RitualStarter::FailedCheck() const {
 }
 
 bool RitualStarter::WaitForStart(int64_t milliseconds) {
-  EventLoop& loop = program_.loop;
+  EventLoop& loop = ctx_.loop;
   const int64_t deadline = loop.TickCount() + milliseconds;
   startNow_ = false;
   cancelled_ = false;
@@ -45,39 +45,40 @@ void RitualStarter::StartRitual() {
   try {
     Run();
   } catch (const ErrorInfo& error) {
-    program_.reporter.ReportError({error.number, "Main Screen - Command1"},
-                                  "An error occurred while starting the ritual.", box::kCritical);
+    ctx_.reporter.ReportError({error.number, "Main Screen - Command1"},
+                              "An error occurred while starting the ritual.", box::kCritical);
   } catch (const std::exception&) {
-    program_.reporter.ReportError({err::kInvalidArgument, "Main Screen - Command1"},
-                                  "An error occurred while starting the ritual.", box::kCritical);
+    ctx_.reporter.ReportError({err::kInvalidArgument, "Main Screen - Command1"},
+                              "An error occurred while starting the ritual.", box::kCritical);
   }
   busy_ = false;
 }
 
 void RitualStarter::Run() {
-  Configuration& config = program_.config;
+  Configuration& config = ctx_.config;
   if (const char* message = FailedCheck()) {
-    program_.dialogs.ShowMessage(message, box::kInformation, "Sylvor");
+    dialogs_.ShowMessage(message, box::kInformation, "Sylvor");
     return;
   }
   if (!config.Checked(Setting::optSessionStandard)) {
     shell_.HideMainWindow();
     if (!config.Checked(Setting::optSessionSubliminal)) shell_.AddTrayIcon();
     const auto timeOfDay = std::chrono::system_clock::now().time_since_epoch();
-    program_.state.Reseed(std::chrono::duration_cast<std::chrono::milliseconds>(timeOfDay).count());
+    ctx_.state.Reseed(std::chrono::duration_cast<std::chrono::milliseconds>(timeOfDay).count());
     const int64_t delay = config.Value(Setting::UpDownHours) * 3600000LL +
                           config.Value(Setting::UpDownMinutes) * 60000LL;
     const int64_t wait =
         config.Checked(Setting::optStartInTime)
             ? delay
-            : static_cast<int64_t>(std::nearbyint(program_.state.NextRandom() * delay + 1));
+            : static_cast<int64_t>(std::nearbyint(ctx_.state.NextRandom() * delay + 1));
     if (!WaitForStart(wait)) {
       shell_.Restore();
       return;
     }
   }
-  program_.sessionWindowState = config.Checked(Setting::optFullScreen) ? 2 : 0;
-  session_ = std::make_unique<SessionWindow>(program_, views_);
+  const SessionLaunch launch{static_cast<int16_t>(config.Checked(Setting::optFullScreen) ? 2 : 0),
+                             !commandLineGo_, commandLineExit_};
+  session_ = std::make_unique<SessionWindow>(ctx_, launch, views_);
   session_->Run();
   if (session_->Lingering()) {
     // The session goes on over the desktop; the icon is the way to end it.

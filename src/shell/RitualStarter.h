@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "session/SessionViews.h"
+#include "platform/Dialogs.h"
+#include "platform/SessionViews.h"
+#include "session/SessionContext.h"
 #include "session/SessionWindow.h"
-#include "shell/Program.h"
 #include "shell/ShellView.h"
 
 namespace sylvor {
@@ -14,14 +15,23 @@ namespace sylvor {
 // the pop-up and background kinds and waits for their start time, then runs the session.
 class RitualStarter {
  public:
-  RitualStarter(Program& program, ShellView& shell, SessionViewFactory& views)
-      : program_(program), shell_(shell), views_(views) {}
+  RitualStarter(SessionContext context, Dialogs& dialogs, ShellView& shell,
+                SessionViewFactory& views)
+      : ctx_(context), dialogs_(dialogs), shell_(shell), views_(views) {}
   ~RitualStarter();
 
   // Returns when the session has ended, at once when a check fails, and does nothing while a
   // session runs or waits to start.
   void StartRitual();
   bool Busy() const { return busy_ || session_ != nullptr; }
+  // True while a session runs, a subliminals-only one included.
+  bool SessionRunning() const { return session_ != nullptr; }
+  // A ritual started from the command line: no loading window, and "/exit" closes the main
+  // window when it ends.
+  void SetCommandLineStart(bool go, bool exitAfter) {
+    commandLineGo_ = go;
+    commandLineExit_ = exitAfter;
+  }
 
   // A delayed start begins now, or not at all.
   void StartNow() { startNow_ = true; }
@@ -36,13 +46,16 @@ class RitualStarter {
   bool WaitForStart(int64_t milliseconds);
   void Run();
 
-  Program& program_;
+  SessionContext ctx_;
+  Dialogs& dialogs_;
   ShellView& shell_;
   SessionViewFactory& views_;
   std::unique_ptr<SessionWindow> session_;  // kept while a subliminals-only session runs
   bool busy_ = false;
   bool startNow_ = false;
   bool cancelled_ = false;
+  bool commandLineGo_ = false;
+  bool commandLineExit_ = false;
 };
 
 }  // namespace sylvor

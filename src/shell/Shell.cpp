@@ -1,17 +1,17 @@
 #include "shell/Shell.h"
 
-#include "engine/Numbers.h"
+#include "base/Numbers.h"
 #include "settings/SessionFileReader.h"
 #include "shell/CommandLine.h"
 
 namespace sylvor {
 
 void Shell::Startup(const std::vector<std::string>& arguments, const Display& display) {
-  SettingsStore& store = program_.store;
-  Configuration& config = program_.config;
+  SettingsStore& store = ctx_.store;
+  Configuration& config = ctx_.config;
   trayMode_ = TrayModeOf(
       store.ReadSetting(SettingsStore::kSettingsFile, "settings", "systemtrayicon", "1"));
-  program_.ReadStartupSettings();
+  ctx_.state.user.name = store.UserName();
   try {
     const std::string exitMessage =
         store.ReadSetting(SettingsStore::kSettingsFile, "Settings", "exitmessage", "1");
@@ -19,24 +19,22 @@ void Shell::Startup(const std::vector<std::string>& arguments, const Display& di
   } catch (const ErrorInfo&) {
     // A value that is no check box value keeps the box as it is.
   }
-  RecordScreenSize(program_.screen, display);
-  program_.commandLineGo = false;
+  RecordScreenSize(ctx_.screen, display);
   config.CustomVisualMode = 1;
 
   const CommandLine line = ParseCommandLine(arguments);
   for (const std::string& path : line.loads) {
     config.LoadFromCommandLine = true;
-    SessionFileReader reader(config, program_.reporter, program_.dialogs,
-                             {static_cast<int32_t>(program_.screen.startWidth),
-                              static_cast<int32_t>(program_.screen.startHeight)});
+    SessionFileReader reader(config, ctx_.reporter, dialogs_,
+                             {static_cast<int32_t>(ctx_.screen.startWidth),
+                              static_cast<int32_t>(ctx_.screen.startHeight)});
     reader.Load(path);
   }
-  program_.commandLineGo = line.go;
-  program_.commandLineExit = line.exit;
+  starter_.SetCommandLineStart(line.go, line.exit);
   if (line.noTrayIcon) trayMode_ = 0;
 
   if (trayMode_ == 3) view_.AddTrayIcon();
-  if (program_.commandLineGo) starter_.StartRitual();
+  if (line.go) starter_.StartRitual();
 }
 
 }  // namespace sylvor

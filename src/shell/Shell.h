@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialogs.h"
 #include "platform/Display.h"
-#include "session/SessionViews.h"
-#include "shell/Program.h"
+#include "platform/SessionViews.h"
+#include "session/SessionContext.h"
 #include "shell/RitualStarter.h"
 #include "shell/ShellView.h"
 #include "shell/TrayMode.h"
@@ -16,8 +17,11 @@ namespace sylvor {
 // The program's start-up and the rules of its main window, apart from how they look.
 class Shell {
  public:
-  Shell(Program& program, ShellView& view, SessionViewFactory& sessionViews)
-      : program_(program), view_(view), starter_(program, view, sessionViews) {}
+  Shell(SessionContext context, Dialogs& dialogs, ShellView& view, SessionViewFactory& sessionViews)
+      : ctx_(context),
+        dialogs_(dialogs),
+        view_(view),
+        starter_(context, dialogs, view, sessionViews) {}
 
   // Reads the start-up settings, records the screen size, follows the command line (session
   // files load as they are met) and, for "/go", runs the ritual before the main window shows.
@@ -33,7 +37,8 @@ class Shell {
   int16_t TrayMode() const { return trayMode_; }
 
  private:
-  Program& program_;
+  SessionContext ctx_;
+  Dialogs& dialogs_;
   ShellView& view_;
   RitualStarter starter_;
   int16_t trayMode_ = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/Views.h"
+#include "platform/Views.h"
 
 namespace sylvor {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/ErrorInfo.h"
-#include "engine/Numbers.h"
+#include "base/ErrorInfo.h"
+#include "base/Numbers.h"
 
 namespace sylvor {
 

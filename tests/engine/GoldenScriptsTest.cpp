@@ -13,9 +13,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/TextUtil.h"
 #include "engine/Sections.h"
-#include "engine/TextUtil.h"
-#include "platform/virtual/KeyList.h"
+#include "headless/KeyList.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {

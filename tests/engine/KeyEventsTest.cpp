@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
-#include "engine/KeyNames.h"
 
 namespace sylvor {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ErrorInfo.h"
+#include "base/ErrorInfo.h"
 #include "engine/SpeechTags.h"
 #include "support/TestProgram.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "session/qt/FlashModule.h"
+#include "platform/qt/FlashModule.h"
 #include "support/SwfWriter.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyNames.h"
+#include "base/KeyNames.h"
 #include "session/SessionWindow.h"
 #include "support/TestSession.h"
 
@@ -65,7 +65,6 @@ TEST(Session, MediaOnlySessionLastsUntilEscapeThenTheMainWindowReturns) {
                       "0\tmedia\tbackground\tfile\t" + audioPath),
             t.platform.recorder.Lines().end());
   EXPECT_EQ(t.EventsOf("main"), (Events{"90000\tmain\tshown"}));
-  EXPECT_FALSE(t.program.sessionActive);
   EXPECT_FALSE(t.program.state.stopRequested);
 }
 
@@ -105,8 +104,8 @@ TEST(Session, LoadingWindowIsShownUnlessStartedFromTheCommandLine) {
 
   TestSession go;
   go.UseScript("");
-  go.program.commandLineGo = true;
-  go.program.commandLineExit = true;
+  go.launch.showLoadingWindow = false;
+  go.launch.closeMainWindowAtEnd = true;
   go.Run();
   EXPECT_TRUE(go.EventsOf("loading").empty());
   EXPECT_EQ(go.EventsOf("main"), (Events{"0\tmain\tclose", "0\tmain\tshown"}));
@@ -116,7 +115,7 @@ TEST(Session, FullScreenIsChosenAgainAndTheStartUpScreenSizeComesBack) {
   TestSession t;
   t.UseScript("");
   t.program.config.SetValue(Setting::optWindowed, 1);
-  t.program.sessionWindowState = 2;
+  t.launch.windowState = 2;
   t.program.config.ResolutionChoice = 3;
   ChangeRes(t.program.screen, 800, 600);
   t.Run();
@@ -202,7 +201,6 @@ TEST(Session, SubliminalsOnlySessionGoesOnUntilEnded) {
   config.SetValue(Setting::optSessionSubliminal, 1);
   t.Run();
   ASSERT_TRUE(t.session->Lingering());
-  EXPECT_TRUE(t.program.sessionActive);
   EXPECT_TRUE(t.EventsOf("main").empty());
 
   bool stop = false;
@@ -212,7 +210,6 @@ TEST(Session, SubliminalsOnlySessionGoesOnUntilEnded) {
 
   t.session->EndSubliminalSession();
   EXPECT_FALSE(t.session->Lingering());
-  EXPECT_FALSE(t.program.sessionActive);
   EXPECT_EQ(t.EventsOf("main"), (Events{"5000\tmain\tshown"}));
 }
 

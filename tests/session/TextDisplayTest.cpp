@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyNames.h"
+#include "base/KeyNames.h"
 #include "session/TextDisplay.h"
 #include "support/TestSession.h"
 

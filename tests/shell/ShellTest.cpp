@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/KeyNames.h"
+#include "base/KeyNames.h"
 #include "shell/CommandLine.h"
 #include "shell/RitualStarter.h"
 #include "shell/Shell.h"
@@ -83,7 +83,7 @@ struct StartFixture {
   }
   test::TestSession t;
   RecordingShell shell{t.platform.recorder};
-  RitualStarter starter{t.program, shell, t.views};
+  RitualStarter starter{t.program.ForSession(), t.platform.dialogs, shell, t.views};
 };
 
 TEST(StartRitual, ChecksRunInOrderAndOnlyTheFirstFailureIsShown) {
@@ -138,7 +138,7 @@ TEST(StartRitual, PopUpSessionHidesTheProgramWaitsForItsTimeThenRuns) {
   EXPECT_EQ(f.t.EventsOf("tray"),
             (Events{"0\ttray\tadded", "0\ttray\twaiting", "120000\ttray\tidle"}));
   EXPECT_EQ(f.t.EventsOf("show").front(), "120000\tshow\tHail");
-  EXPECT_EQ(f.t.program.sessionWindowState, 0);
+  EXPECT_EQ(f.t.views.WindowState(), 0);
   EXPECT_FALSE(f.starter.Busy());
 }
 
@@ -148,7 +148,7 @@ TEST(StartRitual, RandomStartWaitsAtLeastOneMillisecond) {
   f.t.program.config.SetValue(Setting::optStartAtRandom, 1);
   f.starter.StartRitual();
   EXPECT_EQ(f.t.EventsOf("show").front(), "1\tshow\tHail");
-  EXPECT_EQ(f.t.program.sessionWindowState, 2);
+  EXPECT_EQ(f.t.views.WindowState(), 2);
 }
 
 TEST(StartRitual, CancellingADelayedStartBringsTheProgramBack) {
@@ -177,10 +177,11 @@ TEST(StartRitual, SubliminalsOnlySessionCanBeStoppedFromTheIcon) {
   config.SetValue(Setting::chkEnableInduction, 0);
   config.SetValue(Setting::optSessionSubliminal, 1);
   f.starter.StartRitual();
-  EXPECT_TRUE(f.starter.Busy());
+  EXPECT_TRUE(f.starter.SessionRunning());
   EXPECT_EQ(f.t.EventsOf("tray"), (Events{"0\ttray\twaiting", "0\ttray\tidle", "0\ttray\tadded",
                                           "0\ttray\tsubliminals"}));
   f.starter.StopSubliminals();
+  EXPECT_FALSE(f.starter.SessionRunning());
   EXPECT_FALSE(f.starter.Busy());
   EXPECT_EQ(f.t.EventsOf("main").back(), "0\tmain\tshown");
 }

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Program.h"
 #include "engine/Interpreter.h"
-#include "platform/virtual/HeadlessDriver.h"
-#include "platform/virtual/RecordingScriptHost.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
-#include "shell/Program.h"
 #include "support/TempFolder.h"
 
 namespace sylvor::test {

@@ -19,7 +19,7 @@ void TestSession::UseScript(std::string_view script, bool textOnly) {
 }
 
 std::vector<std::string> TestSession::Run() {
-  session = std::make_unique<SessionWindow>(program, views);
+  session = std::make_unique<SessionWindow>(program.ForSession(), launch, views);
   session->Run();
   return platform.recorder.Lines();
 }

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/virtual/HeadlessDriver.h"
+#include "app/Program.h"
+#include "headless/HeadlessDriver.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
-#include "shell/Program.h"
 #include "support/TempFolder.h"
 
 namespace sylvor::test {
@@ -34,6 +34,8 @@ class TestSession {
   Program program;
   // Ends a session that waits for a key nobody will press (`halt` event).
   HeadlessDriver driver{platform, program.state};
+  // How Run starts the session.
+  SessionLaunch launch;
   std::unique_ptr<SessionWindow> session;
 };
 

@@ -103,8 +103,11 @@ class VirtualPopup : public LabelWindowView, public BasicView {
 
 class VirtualSessionWindow : public SessionWindowView, public BasicView {
  public:
-  VirtualSessionWindow(EventRecorder& recorder, SessionWindowEvents*& open)
-      : recorder_(recorder), open_(open), bottom_([this](const std::string& caption) {
+  VirtualSessionWindow(EventRecorder& recorder, SessionWindowEvents*& open, int16_t& windowState)
+      : recorder_(recorder),
+        open_(open),
+        windowState_(windowState),
+        bottom_([this](const std::string& caption) {
           if (!top_.Caption().empty() || !caption.empty()) {
             recorder_.Record({"flash", top_.Caption(), caption});
           }
@@ -118,7 +121,7 @@ class VirtualSessionWindow : public SessionWindowView, public BasicView {
     if (visible != visible_) recorder_.Record({"window", visible ? "shown" : "hidden"});
     visible_ = visible;
   }
-  void SetWindowState(int16_t) override {}
+  void SetWindowState(int16_t state) override { windowState_ = state; }
   bool Minimized() const override { return false; }
   void SetCaption(const std::string&) override {}
   LabelView& Subliminal() override { return top_; }
@@ -132,6 +135,7 @@ class VirtualSessionWindow : public SessionWindowView, public BasicView {
  private:
   EventRecorder& recorder_;
   SessionWindowEvents*& open_;
+  int16_t& windowState_;
   SessionWindowEvents events_;
   VirtualLabel top_;
   VirtualLabel bottom_;
@@ -434,7 +438,7 @@ VirtualSessionViewFactory::~VirtualSessionViewFactory() = default;
 
 SessionViews VirtualSessionViewFactory::CreateSessionViews() {
   SessionViews views;
-  views.window = std::make_unique<VirtualSessionWindow>(recorder_, openWindowEvents_);
+  views.window = std::make_unique<VirtualSessionWindow>(recorder_, openWindowEvents_, windowState_);
   views.textForm = std::make_unique<VirtualTextForm>(recorder_);
   views.popup = std::make_unique<VirtualPopup>(recorder_);
   views.loadDialog = std::make_unique<VirtualLoadDialog>(recorder_);

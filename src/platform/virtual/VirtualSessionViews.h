@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/SessionViews.h"
 #include "platform/virtual/EventRecorder.h"
 #include "platform/virtual/VirtualEventLoop.h"
-#include "session/SessionViews.h"
 
 namespace sylvor {
 
@@ -45,6 +45,8 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   void KeyDown(int code);
   void KeyUp(int code);
   bool ExitRequested() const;
+  // The state the last session window was put in (2 maximised, 0 normal).
+  int16_t WindowState() const { return windowState_; }
 
  private:
   class Main;
@@ -52,6 +54,7 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   VirtualEventLoop& loop_;
   std::unique_ptr<Main> main_;
   SessionWindowEvents* openWindowEvents_ = nullptr;
+  int16_t windowState_ = 0;
 };
 
 }  // namespace sylvor

@@ -33,7 +33,7 @@ QPlainTextEdit* MakeDisplay(const QString& name, QWidget* parent) {
 }  // namespace
 
 BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), store_(context.program.folder) {
+    : QWidget(parent), context_(context), store_(context.folder) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sylvor: Books of Shadows"));
   setAccessibleName(windowTitle());
@@ -93,7 +93,7 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   connect(load, &QPushButton::clicked, this, &BookOfShadows::Load);
 
   if (!store_.CreateIndexIfMissing()) {
-    context_.program.dialogs.ShowMessage(
+    context_.dialogs.ShowMessage(
         "The list of rituals could not be created (the disk may be full or the folder "
         "read-only).",
         box::kExclamation, "Sylvor");
@@ -197,16 +197,15 @@ void BookOfShadows::EditRitual() {
 }
 
 void BookOfShadows::DeleteRitual() {
-  if (context_.program.dialogs.ShowMessage("Are you sure you want to delete this spell ?",
-                                           box::kYesNo, "Delete") != box::kAnswerYes) {
+  if (context_.dialogs.ShowMessage("Are you sure you want to delete this spell ?", box::kYesNo,
+                                   "Delete") != box::kAnswerYes) {
     return;
   }
   std::vector<std::string> names;
   for (int i = 0; i < ritualBox_->count(); ++i)
     names.push_back(ritualBox_->itemText(i).toStdString());
   const StoreStatus status = store_.RemoveRitualEntry(std::move(names), ChosenName());
-  if (!status.Ok())
-    context_.program.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
+  if (!status.Ok()) context_.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
   ShowNoRitual();
   FillRitualBox();
   ShowRitualCount();
@@ -218,12 +217,12 @@ void BookOfShadows::PrintRitual() {
   const QString text =
       QString::fromStdString(BookPrintText(ChosenName(), ToStoreText(notes_->toPlainText()), Rows(),
                                            ToStoreText(inventory_->toPlainText())));
-  PrintOrOfferPdf(std::move(printer), context_.printers, context_.program.dialogs, this,
+  PrintOrOfferPdf(std::move(printer), context_.printers, context_.dialogs, this,
                   [&text](QPrinter& target) { return PrintText(text, RitualPrintFont(), target); });
 }
 
 void BookOfShadows::Load() {
-  LoadRitualSession(context_.program.config, ChosenName() + ".txt", "space.avi", "defaultsub.txt");
+  LoadRitualSession(context_.config, ChosenName() + ".txt", "space.avi", "defaultsub.txt");
   hide();
 }
 

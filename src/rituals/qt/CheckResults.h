@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "shell/ScriptChecker.h"
+#include "headless/ScriptChecker.h"
 
 namespace sylvor {
 

@@ -11,8 +11,8 @@
 
 namespace sylvor {
 
-ProfileWindow::ProfileWindow(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), program_(program) {
+ProfileWindow::ProfileWindow(SettingsStore& store, UserValues& user, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), store_(store), user_(user) {
   setObjectName(QStringLiteral("frmUser"));
   setWindowTitle(QStringLiteral("Sylvor: Magick Name"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -43,11 +43,11 @@ ProfileWindow::ProfileWindow(Program& program, QWidget* parent)
   layout->addRow(save);
   connect(save, &QPushButton::clicked, this, &ProfileWindow::Save);
 
-  const UserProfile profile = ReadUserProfile(program_.store);
+  const UserProfile profile = ReadUserProfile(store_);
   name_->setText(QString::fromStdString(profile.name));
   trigger_->setText(QString::fromStdString(profile.trigger));
   (profile.male ? male_ : female_)->setChecked(true);
-  ApplyUserProfile(profile, program_.state.user);
+  ApplyUserProfile(profile, user_);
   Set_Skin(this);
   setFixedSize(sizeHint());
 }
@@ -62,7 +62,7 @@ void ProfileWindow::showEvent(QShowEvent* event) {
 void ProfileWindow::Save() {
   const UserProfile profile{name_->text().toStdString(), trigger_->text().toStdString(),
                             male_->isChecked()};
-  if (SaveUserProfile(profile, program_.store, program_.state.user)) close();
+  if (SaveUserProfile(profile, store_, user_)) close();
 }
 
 }  // namespace sylvor

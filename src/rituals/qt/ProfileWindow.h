@@ -4,7 +4,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "shell/Program.h"
+#include "engine/EngineState.h"
+#include "settings/SettingsStore.h"
 
 namespace sylvor {
 
@@ -15,7 +16,7 @@ class ProfileWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ProfileWindow(Program& program, QWidget* parent = nullptr);
+  ProfileWindow(SettingsStore& store, UserValues& user, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -23,7 +24,8 @@ class ProfileWindow : public QWidget {
  private:
   void Save();
 
-  Program& program_;
+  SettingsStore& store_;
+  UserValues& user_;
   QLineEdit* name_;
   QLineEdit* trigger_;
   QRadioButton* male_;

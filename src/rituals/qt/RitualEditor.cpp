@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "headless/ScriptChecker.h"
 #include "rituals/PhraseButtons.h"
 #include "rituals/qt/CheckResults.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/StoreText.h"
-#include "shell/ScriptChecker.h"
 #include "skin/qt/SetSkin.h"
 
 namespace sylvor {
@@ -134,7 +134,7 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
 }
 
 void RitualEditor::CheckRows() {
-  auto* results = new CheckResults(CheckScript(context_.program.folder.Root(), Draft().rows), this);
+  auto* results = new CheckResults(CheckScript(context_.folder.Root(), Draft().rows), this);
   results->setAttribute(Qt::WA_DeleteOnClose);
   results->open();
 }
@@ -167,7 +167,7 @@ void RitualEditor::EnterPhrase() {
 void RitualEditor::DeleteRow() {
   const QList<QListWidgetItem*> selected = rows_->selectedItems();
   if (phrase_->text().isEmpty() || selected.isEmpty()) {
-    context_.program.dialogs.ShowMessage("Select row to delete ! ", box::kOkOnly, "Sylvor");
+    context_.dialogs.ShowMessage("Select row to delete ! ", box::kOkOnly, "Sylvor");
     return;
   }
   delete selected.front();
@@ -178,7 +178,7 @@ void RitualEditor::DeleteRow() {
 void RitualEditor::Save() {
   const StoreStatus status = save_(Draft());
   if (!status.Ok()) {
-    context_.program.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
+    context_.dialogs.ShowMessage(status.failure, box::kExclamation, "Sylvor");
     return;
   }
   saved_ = true;
@@ -187,9 +187,9 @@ void RitualEditor::Save() {
 
 void RitualEditor::OpenManual() {
   if (context_.openManual()) return;
-  context_.program.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
-                                        "An error occurred while loading Windows HTML Help.",
-                                        box::kExclamation);
+  context_.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
+                                "An error occurred while loading Windows HTML Help.",
+                                box::kExclamation);
 }
 
 }  // namespace sylvor

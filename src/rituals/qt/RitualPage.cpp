@@ -76,13 +76,13 @@ void RitualPage::showEvent(QShowEvent* event) {
 }
 
 void RitualPage::Start() {
-  LoadRitualSession(context_.program.config, spec_.script, spec_.video, spec_.subliminals);
+  LoadRitualSession(context_.config, spec_.script, spec_.video, spec_.subliminals);
   hide();
 }
 
 void RitualPage::Print() {
-  PrintOrOfferPdf(context_.printers.DefaultPrinter(), context_.printers, context_.program.dialogs,
-                  this, [this](QPrinter& printer) { return PrintWidgetImage(*this, printer); });
+  PrintOrOfferPdf(context_.printers.DefaultPrinter(), context_.printers, context_.dialogs, this,
+                  [this](QPrinter& printer) { return PrintWidgetImage(*this, printer); });
 }
 
 }  // namespace sylvor

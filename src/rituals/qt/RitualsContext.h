@@ -2,14 +2,21 @@
 
 #include <functional>
 
+#include "platform/Dialogs.h"
+#include "platform/ErrorReporter.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/Printers.h"
-#include "shell/Program.h"
+#include "settings/Configuration.h"
 
 namespace sylvor {
 
 // What the ritual pages need from the program around them.
 struct RitualsContext {
-  Program& program;
+  const ProgramFolder& folder;
+  Dialogs& dialogs;
+  ErrorReporter& reporter;
+  // The session configuration a ritual is loaded into.
+  Configuration& config;
   Printers& printers;
   // Opens the manual; false when it cannot be started (the caller reports it).
   std::function<bool()> openManual;

@@ -75,11 +75,12 @@ class QtDisplay : public Display {
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, PlayerMaker players, PageMaker pages)
-    : program_(program),
+MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker players,
+                       PageMaker pages)
+    : ctx_(context),
       pages_(std::move(pages)),
       sessionViews_(this, *this, std::move(players)),
-      shell_(program, *this, sessionViews_) {
+      shell_(context, dialogs, *this, sessionViews_) {
   setObjectName("frmskinned");
   setWindowTitle("Sylvor");
   setWindowIcon(ProgramIcon());
@@ -192,14 +193,14 @@ void MainWindow::MakeTrayMenu() {
   tray_.setContextMenu(menu);
   connect(&tray_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger && !program_.sessionActive) Restore();
+            if (reason == QSystemTrayIcon::Trigger && !shell_.Starter().SessionRunning()) Restore();
           });
 }
 
 void MainWindow::Startup(const std::vector<std::string>& arguments) {
   move(screen()->availableGeometry().center() - rect().center());
   shell_.Startup(arguments, QtDisplay(*this));
-  if (!quitRequested_ && !program_.sessionActive && !shell_.Starter().Busy()) show();
+  if (!quitRequested_ && !shell_.Starter().Busy()) show();
 }
 
 void MainWindow::ShowPage(const std::string& page) {
@@ -220,11 +221,10 @@ void MainWindow::ShowPage(const std::string& page) {
 }
 
 void MainWindow::OpenManual() {
-  const std::filesystem::path manual = program_.folder.Join("manual\\index.html");
+  const std::filesystem::path manual = ctx_.folder.Join("manual\\index.html");
   if (!ReadFileBytes(manual)) {
-    program_.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
-                                  "An error occurred while loading Sylvor manual",
-                                  box::kExclamation);
+    ctx_.reporter.ReportError({err::kFileNotFound, "Main Screen - Command27"},
+                              "An error occurred while loading Sylvor manual", box::kExclamation);
     return;
   }
   if (!help_) {
@@ -301,7 +301,7 @@ void MainWindow::SetSubliminalsRunning(bool running) {
 
 void MainWindow::EndProgram() {
   quitRequested_ = true;
-  program_.state.stopRequested = true;  // a running session ends at once
+  ctx_.state.stopRequested = true;  // a running session ends at once
   shell_.Starter().CancelStart();
   shell_.Starter().StopSubliminals();
   tray_.hide();

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "session/qt/QtSessionViewFactory.h"
-#include "shell/Program.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/QtSessionViewFactory.h"
+#include "session/SessionContext.h"
 #include "shell/Shell.h"
 #include "shell/ShellView.h"
 
@@ -29,7 +30,7 @@ using PageMaker = std::function<QWidget*(const std::string& page, QWidget* paren
 // manual, the profile, and the notification-area icon.
 class MainWindow : public QWidget, public ShellView {
  public:
-  MainWindow(Program& program, PlayerMaker players, PageMaker pages);
+  MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker players, PageMaker pages);
   ~MainWindow() override;
 
   // Start-up with the program's arguments; a "/go" session runs before the window shows.
@@ -66,7 +67,7 @@ class MainWindow : public QWidget, public ShellView {
   void MakeTrayMenu();
   void EndProgram();
 
-  Program& program_;
+  SessionContext ctx_;
   PageMaker pages_;
   QtSessionViewFactory sessionViews_;
   Shell shell_;

@@ -24,7 +24,7 @@ TEST(ProfileWindow, CreatingItReadsTheSettingsIntoTheRunTimeValues) {
   test::TestProgram t;
   t.folder.Write("notes/sy.ini", "");
   t.program.state.user = {"Changed by a script", "", "", 0};
-  ProfileWindow window(t.program);
+  ProfileWindow window(t.program.store, t.program.state.user);
   EXPECT_EQ(window.windowTitle(), "Sylvor: Magick Name");
   EXPECT_EQ(window.findChild<QLineEdit*>("name")->text(), "User");
   EXPECT_EQ(window.findChild<QLineEdit*>("name")->toolTip(), "Enter your name here");
@@ -38,14 +38,14 @@ TEST(ProfileWindow, CreatingItReadsTheSettingsIntoTheRunTimeValues) {
 TEST(ProfileWindow, AnyGenderButMaleSelectsFemale) {
   test::TestProgram t;
   t.folder.Write("notes/sy.ini", "[settings]\r\ngender=male\r\n");
-  ProfileWindow window(t.program);
+  ProfileWindow window(t.program.store, t.program.state.user);
   EXPECT_TRUE(Option(window, "Female")->isChecked());
   EXPECT_EQ(t.program.state.user.gender, "Female");
 }
 
 TEST(ProfileWindow, SaveStoresTheFieldsAndCloses) {
   test::TestProgram t;
-  QPointer<ProfileWindow> window = new ProfileWindow(t.program);
+  QPointer<ProfileWindow> window = new ProfileWindow(t.program.store, t.program.state.user);
   window->show();
   window->findChild<QLineEdit*>("name")->setText("Raven");
   window->findChild<QLineEdit*>("trigger")->setText("Deep now");

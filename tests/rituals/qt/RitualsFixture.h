@@ -43,7 +43,11 @@ class RitualsFixture : public testing::Test {
   int manualOpened = 0;
   int aboutShown = 0;
   bool manualStarts = true;
-  RitualsContext context{t.program, printers,
+  RitualsContext context{t.program.folder,
+                         t.program.dialogs,
+                         t.program.reporter,
+                         t.program.config,
+                         printers,
                          [this] {
                            ++manualOpened;
                            return manualStarts;

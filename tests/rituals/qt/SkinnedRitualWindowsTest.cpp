@@ -40,7 +40,7 @@ TEST_F(SkinnedRitualWindows, EachShowsTheButtonsOfItsKind) {
   RitualPage page(*FindRitualPage("cer3"), context);
   RitualEditor create(RitualEditor::Kind::kCreate, {}, save, context);
   RitualEditor edit(RitualEditor::Kind::kEdit, {"Moon", {}, "", ""}, save, context);
-  ProfileWindow profile(t.program);
+  ProfileWindow profile(t.program.store, t.program.state.user);
   struct Case {
     QWidget* window;
     std::vector<std::string> buttons;

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
@@ -30,9 +31,11 @@ TEST(UserPath, BeforeSleepFromTheCeremoniesPlaysItsRitual) {
   folder.Write("audio/22.mp3", "");
   folder.Write("subliminals/defaultsub.txt", "Blessed be\r\n");
   test::PdfPrinters printers;
-  RitualsContext context{program, printers, [] { return true; }, [] {}};
+  RitualsContext context{program.folder, recording.dialogs, program.reporter,
+                         program.config, printers,          [] { return true; },
+                         [] {}};
   MainWindow window(
-      program,
+      program.ForSession(), recording.dialogs,
       [&recording](QWidget*) { return MakeRecordingPlayers(recording.recorder, recording.loop); },
       [&context](const std::string& page, QWidget* parent) {
         return MakeRitualsPage(page, context, parent);

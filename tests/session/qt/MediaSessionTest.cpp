@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <string>
 
+#include "app/Program.h"
+#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtSessionViewFactory.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
-#include "session/qt/MpvPlayers.h"
-#include "session/qt/QtSessionViewFactory.h"
-#include "shell/Program.h"
 #include "support/MediaFiles.h"
 #include "support/TempFolder.h"
 
@@ -41,14 +41,14 @@ class MediaSession {
       config.SetValue(off, 0);
     }
     config.SetValue(Setting::chkTextOnly, 1);
-    program.commandLineGo = true;
   }
 
   void Run(const std::string& script, const std::string& video) {
     program.config.InductionFile = folder.Write("script.txt", script).string();
     program.config.SetValue(Setting::chkEnableVideo, video.empty() ? 0 : 1);
     program.config.VideoFile = video;
-    session = std::make_unique<SessionWindow>(program, factory);
+    session =
+        std::make_unique<SessionWindow>(program.ForSession(), SessionLaunch{0, false}, factory);
     session->Run();
   }
 
@@ -85,7 +85,7 @@ TEST(MediaSession, HiddenVideoComesBackWithItsState) {
   QTimer sampler;
   QObject::connect(&sampler, &QTimer::timeout, [&] {
     if (!s.session) return;
-    const MediaPlayer& video = *s.session->Views().video;
+    const MediaPlayer& video = s.session->Player(MediaPlayerId::kVideo);
     if (!video.Visible()) {
       hidden = hidden || !before.file.empty();
       return;
@@ -134,7 +134,7 @@ TEST(MediaSession, KeysOverTheVideoReachTheSession) {
   });
   s.Run("<pause> 60000\r\n<set 1> reached\r\n", "clip.mkv");
   EXPECT_EQ(s.program.state.variables[1], "");  // the pause ended the session
-  EXPECT_LT(s.session->Views().video->PlayState(), MediaPlayer::kPlaying);
+  EXPECT_LT(s.session->Player(MediaPlayerId::kVideo).PlayState(), MediaPlayer::kPlaying);
 }
 
 TEST(MediaSession, AFlashAnimationIsReportedOncePerSession) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtSessionViewFactory.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
-#include "session/qt/QtSessionViewFactory.h"
-#include "shell/Program.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -75,7 +75,7 @@ TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
   });
   watcher.start(5);
 
-  SessionWindow session(program, factory);
+  SessionWindow session(program.ForSession(), SessionLaunch{}, factory);
   session.Run();
 
   EXPECT_EQ(seen, (std::vector<std::string>{"Hail,", "guardians", "Blessed be"}));

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
@@ -27,7 +28,7 @@ struct MainWindowFixture {
   VirtualPlatform recording;  // message boxes are recorded and answered at once
   Program program{test::MakeProgramFolder(folder), loop, recording.dialogs};
   std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(
-      program,
+      program.ForSession(), recording.dialogs,
       [this](QWidget*) { return MakeRecordingPlayers(recording.recorder, recording.loop); },
       nullptr);
 };

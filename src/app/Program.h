@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/EngineState.h"
+#include "engine/Interpreter.h"
+#include "engine/ScriptHost.h"
+#include "engine/Sections.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReporter.h"
+#include "platform/EventLoop.h"
+#include "platform/ProgramFolder.h"
+#include "session/ScreenSize.h"
+#include "session/SessionContext.h"
+#include "session/Video.h"
+#include "settings/Configuration.h"
+#include "settings/SettingsStore.h"
+
+namespace sylvor {
+
+// One running program: its folder, settings, configuration and script engine state, over a
+// platform. The composition root owns it and lends each part only what it uses; a test builds
+// a fresh one in a line.
+class Program {
+ public:
+  Program(ProgramFolder folder, EventLoop& loop, Dialogs& dialogs);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The run-time values that start-up reads from the settings file.
+  void ReadStartupSettings() { state.user.name = store.UserName(); }
+  // What the interpreter of a session needs, with the session's window as host.
+  ScriptContext ScriptContextFor(ScriptHost& host) {
+    return ScriptContext{state, config, loader, store, loop, host};
+  }
+  // What a session works with.
+  SessionContext ForSession() {
+    return SessionContext{folder, loop, reporter, store, config, state, loader, screen, video};
+  }
+
+  ProgramFolder folder;
+  EventLoop& loop;
+  Dialogs& dialogs;
+  ErrorReporter reporter;
+  SettingsStore store;
+  Configuration config;
+  EngineState state;
+  ScriptLoader loader;
+  ScreenSize screen;
+  VideoState video;  // the session video's saved state outlives a session
+};
+
+}  // namespace sylvor

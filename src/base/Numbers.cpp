@@ -1,0 +1,145 @@
+#include "base/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+#include "base/ErrorInfo.h"
+#include "base/TextUtil.h"
+
+namespace sylvor {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void RaiseOverflow() {
+  throw ErrorInfo{err::kOverflow, "Script Processor"};
+}
+
+// Length of the number at the start of `text` (sign, digits with one ".", exponent when digits
+// follow it), 0 when there is none. `digits` tells whether the mantissa had any digit.
+size_t ScanNumber(std::string_view text, bool& digits) {
+  size_t i = 0;
+  digits = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && IsDigit(text[e])) {
+      while (e < text.size() && IsDigit(text[e])) ++e;
+      i = e;
+    }
+  }
+  return i;
+}
+
+// The value of a scanned number; infinite when it does not fit a double.
+double ParseScanned(std::string_view number) {
+  bool negative = false;
+  if (number.front() == '+' || number.front() == '-') {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  double value = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small: the exponent's sign tells which.
+    const size_t e = number.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> NumericValue(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty()) return std::nullopt;
+  bool digits = false;
+  if (ScanNumber(text, digits) != text.size()) return std::nullopt;
+  const double value = ParseScanned(text);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool IsNumeric(std::string_view text) {
+  return NumericValue(text).has_value();
+}
+
+double NumberOf(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return 0;
+  text.remove_prefix(start);
+  bool digits = false;
+  const size_t length = ScanNumber(text, digits);
+  if (length == 0) return 0;
+  const double value = ParseScanned(text.substr(0, length));
+  if (!std::isfinite(value)) RaiseOverflow();
+  return value;
+}
+
+std::string TrimmedTextOfNumber(double value) {
+  if (value == 0) return "0";  // also -0
+  char buffer[32];
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value));
+    return std::string(buffer, end);
+  }
+  const int length = std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string TextOfNumber(double value) {
+  std::string text = TrimmedTextOfNumber(value);
+  if (text.front() != '-') text.insert(text.begin(), ' ');
+  return text;
+}
+
+std::string TextOfSingle(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) RaiseOverflow();
+  const float single = static_cast<float>(value);
+  if (single == 0) return " 0";
+  char buffer[32];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(single));
+  std::string text(buffer, static_cast<size_t>(length));
+  if (single > 0) text.insert(text.begin(), ' ');
+  return text;
+}
+
+int32_t RoundToInt32(double value) {
+  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+  if (!(rounded >= std::numeric_limits<int32_t>::min() &&
+        rounded <= std::numeric_limits<int32_t>::max())) {
+    RaiseOverflow();
+  }
+  return static_cast<int32_t>(rounded);
+}
+
+int16_t RoundToInt16(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= std::numeric_limits<int16_t>::min() &&
+        rounded <= std::numeric_limits<int16_t>::max())) {
+    RaiseOverflow();
+  }
+  return static_cast<int16_t>(rounded);
+}
+
+}  // namespace sylvor

@@ -1,0 +1,207 @@
+#include "headless/ScriptChecker.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <deque>
+#include <map>
+#include <set>
+#include <system_error>
+#include <tuple>
+
+#include "base/TextUtil.h"
+#include "engine/Interpreter.h"
+#include "engine/KeyEvents.h"
+#include "engine/ScriptLint.h"
+#include "headless/HeadlessDriver.h"
+#include "headless/RecordingScriptHost.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "session/ScreenSize.h"
+#include "settings/SettingsStore.h"
+
+namespace sylvor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kSection = 1;
+// A run that gets this far in virtual time, or runs this many lines without waiting, is in a
+// loop it will not leave: it is halted like a session ended with Escape.
+constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
+constexpr int64_t kBusyLines = 200000;
+// The runs one check may make: the first, and one for each way of each IF it reaches.
+constexpr int kMaxRuns = 200;
+// Keys pressed, in turn, when the script waits for one; a second apart.
+constexpr std::array kAnswerKeys = {32, 13, 89, 78, 49, 50};  // Space, Enter, Y, N, 1, 2
+constexpr int64_t kAnswerDelayMs = 1000;
+constexpr int kMaxAnswers = 500;
+// What a forced IF line becomes.
+constexpr std::string_view kAlwaysTrue = "<if> 1 = 1";
+constexpr std::string_view kAlwaysFalse = "<if> 1 = 2";
+
+// A program folder whose entries are links to the real one's, except "notes", which is a copy
+// of the settings and saved variables: scripts see every file, but what they save is dropped.
+class ScratchProgramFolder {
+ public:
+  explicit ScratchProgramFolder(const fs::path& real) {
+    std::string pattern = (fs::temp_directory_path() / "sylvor-check-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    }
+    root_ = pattern;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(real, ec)) {
+      if (entry.path().filename() == "notes") continue;
+      fs::create_symlink(fs::absolute(entry.path()), root_ / entry.path().filename(), ec);
+    }
+    fs::create_directory(root_ / "notes");
+    for (const char* file : {"sy.ini", "vars.ini"}) {
+      fs::copy_file(real / "notes" / file, root_ / "notes" / file, ec);
+    }
+  }
+  ~ScratchProgramFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);  // removes the links, not what they point to
+  }
+  ScratchProgramFolder(const ScratchProgramFolder&) = delete;
+  ScratchProgramFolder& operator=(const ScratchProgramFolder&) = delete;
+
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+bool IsIfLine(std::string_view line) {
+  return StartsWithIgnoreCase(CleanScriptLine(line), "<if");
+}
+
+// IF lines forced to decide one way: line number to true or false.
+using Forcing = std::map<int32_t, bool>;
+
+struct FindingOrder {
+  bool operator()(const ScriptFinding& a, const ScriptFinding& b) const {
+    return std::tie(a.line, a.error.number, a.error.source) <
+           std::tie(b.line, b.error.number, b.error.source);
+  }
+};
+using FindingSet = std::set<ScriptFinding, FindingOrder>;
+
+class Explorer {
+ public:
+  Explorer(const fs::path& root, const std::vector<std::string>& lines)
+      : root_(root), lines_(lines) {}
+
+  // Runs the script with the IF lines of `forcing` forced; returns the lines it reached.
+  std::set<int32_t> Run(const Forcing& forcing) {
+    std::vector<std::string> table = lines_;
+    for (const auto& [line, holds] : forcing) {
+      table[static_cast<size_t>(line)] = holds ? kAlwaysTrue : kAlwaysFalse;
+    }
+
+    VirtualPlatform platform;
+    const ProgramFolder folder(root_);
+    ErrorReporter reporter(platform.dialogs);
+    SettingsStore store(folder, reporter);
+    Configuration config(folder, reporter);
+    EngineState state;
+    ScriptLoader loader(state.sections, folder, platform.loop, reporter);
+    const ScreenSize screen;
+    RecordingScriptHost host(platform, config, state, screen);
+    state.user.name = store.UserName();
+    // The session settings a ritual page leaves behind.
+    config.LoadDefaults(3, true);
+    state.sections.SetLines(kSection, table);
+
+    HeadlessDriver driver(platform, state);
+    driver.SetBusyLimit(kBusyLines);
+    int answers = 0;
+    platform.loop.SetIdleHandler([&] {
+      const int64_t at = platform.loop.TickCount() + kAnswerDelayMs;
+      if (answers >= kMaxAnswers) {
+        driver.HaltAt(at);
+        return;
+      }
+      const int code = kAnswerKeys[static_cast<size_t>(answers++) % kAnswerKeys.size()];
+      platform.loop.Post(at, [&state, code] { HandleKeyDown(state, code); });
+      platform.loop.Post(at + 100, [&state, code] { HandleKeyUp(state, code); });
+    });
+
+    std::set<int32_t> reached;
+    Interpreter interpreter(ScriptContext{state, config, loader, store, platform.loop, host});
+    bool halting = false;
+    interpreter.SetLineObserver([&](const RunState& run) {
+      if (run.section == kSection) reached.insert(run.line);
+      // Not a posted halt: a wait for a key would run it at once instead of getting its key.
+      if (!halting && platform.loop.TickCount() > kRunTimeLimitMs) {
+        halting = true;
+        driver.HaltAt(platform.loop.TickCount());
+      }
+    });
+    interpreter.SetLineErrorObserver([&](const RunState& run, const ErrorInfo& error) {
+      if (run.section == kSection && run.line >= 1 && run.line < std::ssize(lines_)) {
+        Report(run.line, error);
+      }
+    });
+    interpreter.RunSection(kSection, 0);
+    return reached;
+  }
+
+  void Report(int32_t line, const ErrorInfo& error) { findings_.insert({line, error}); }
+
+  FindingSet& Findings() { return findings_; }
+
+ private:
+  fs::path root_;
+  const std::vector<std::string>& lines_;
+  FindingSet findings_;
+};
+
+}  // namespace
+
+std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
+                                       const std::vector<std::string>& lines) {
+  std::vector<std::string> table{std::string()};
+  table.insert(table.end(), lines.begin(), lines.end());
+  const ScratchProgramFolder scratch(programRoot);
+  Explorer explorer(scratch.Root(), table);
+
+  std::set<int32_t> reached;
+  std::deque<Forcing> pending{Forcing{}};
+  std::set<std::pair<int32_t, bool>> queued;
+  for (int runs = 0; !pending.empty() && runs < kMaxRuns; ++runs) {
+    const Forcing forcing = std::move(pending.front());
+    pending.pop_front();
+    for (int32_t line : explorer.Run(forcing)) {
+      reached.insert(line);
+      if (forcing.contains(line) || !IsIfLine(table[static_cast<size_t>(line)])) continue;
+      for (bool holds : {true, false}) {
+        if (!queued.insert({line, holds}).second) continue;
+        Forcing next = forcing;
+        next[line] = holds;
+        pending.push_back(std::move(next));
+      }
+    }
+  }
+
+  FindingSet& findings = explorer.Findings();
+  for (int32_t line = 1; line < std::ssize(table); ++line) {
+    if (reached.contains(line)) continue;
+    if (std::optional<ErrorInfo> error = LintLine(table, line)) findings.insert({line, *error});
+  }
+  return {findings.begin(), findings.end()};
+}
+
+std::string FindingText(const ScriptFinding& finding) {
+  return "error " + std::to_string(finding.error.number) + ": " +
+         ErrorMessageText(finding.error.number) + " (" + finding.error.source + ")";
+}
+
+std::string FormatFinding(std::string_view file, const ScriptFinding& finding) {
+  return std::string(file) + ":" + std::to_string(finding.line) + ": " + FindingText(finding);
+}
+
+}  // namespace sylvor

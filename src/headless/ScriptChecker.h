@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ErrorInfo.h"
+
+namespace sylvor {
+
+// A line of a script that would fail, with the error it would raise.
+struct ScriptFinding {
+  int32_t line = 0;
+  ErrorInfo error;
+};
+
+// Finds the lines of a script that would fail, for ritual authors (errors in a session are
+// silent). The script runs as the first section in virtual time against the program folder at
+// `programRoot`, once as it is and again with each IF it reaches forced each way, so that every
+// branch it can reach is taken; a wait for a key gets one. Lines no run reaches get the static
+// checks of LintLine. Saved variables go to a scratch copy, never to the program's own notes.
+// `lines` are the script's lines, the first line first. The findings are in line order.
+std::vector<ScriptFinding> CheckScript(const std::filesystem::path& programRoot,
+                                       const std::vector<std::string>& lines);
+
+// "error NUMBER: TEXT (SOURCE)".
+std::string FindingText(const ScriptFinding& finding);
+// "FILE:LINE: error NUMBER: TEXT (SOURCE)".
+std::string FormatFinding(std::string_view file, const ScriptFinding& finding);
+
+}  // namespace sylvor

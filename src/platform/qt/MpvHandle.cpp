@@ -1,0 +1,96 @@
+#include "platform/qt/MpvHandle.h"
+
+#include <QMetaObject>
+#include <vector>
+
+namespace sylvor {
+
+namespace {
+
+// The players show only their picture and leave keys, mouse and cursor to the program; nothing
+// from the user's own mpv set-up applies. Volume is applied in floating point so that it is
+// exact, and an address that does not answer is given up after a bounded time.
+const MpvOptions kProgramOptions = {
+    {"config", "no"},
+    {"terminal", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"input-cursor", "no"},
+    {"cursor-autohide", "no"},
+    {"idle", "yes"},
+    {"keep-open", "no"},
+    {"audio-display", "no"},
+    {"audio-format", "float"},
+    {"network-timeout", "10"},
+    {"vo", "null"},
+};
+
+}  // namespace
+
+MpvHandle::MpvHandle(const MpvOptions& options) : handle_(mpv_create()) {
+  if (handle_ == nullptr) return;
+  for (const MpvOptions* list : {&kProgramOptions, &options}) {
+    for (const auto& [name, value] : *list) {
+      mpv_set_option_string(handle_, name.c_str(), value.c_str());
+    }
+  }
+  if (mpv_initialize(handle_) < 0) {
+    mpv_terminate_destroy(handle_);
+    handle_ = nullptr;
+    return;
+  }
+  mpv_set_wakeup_callback(handle_, &MpvHandle::Wakeup, this);
+}
+
+MpvHandle::~MpvHandle() {
+  if (handle_ == nullptr) return;
+  mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+  const char* stop[] = {"stop", nullptr};
+  mpv_command(handle_, stop);
+  mpv_terminate_destroy(handle_);
+}
+
+void MpvHandle::Wakeup(void* self) {
+  auto* handle = static_cast<MpvHandle*>(self);
+  if (handle->drainPosted_.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      &handle->context_, [handle] { handle->DrainEvents(); }, Qt::QueuedConnection);
+}
+
+void MpvHandle::DrainEvents() {
+  drainPosted_ = false;
+  while (handle_ != nullptr) {
+    const mpv_event* event = mpv_wait_event(handle_, 0);
+    if (event->event_id == MPV_EVENT_NONE) break;
+    if (handler_) handler_(*event);
+  }
+}
+
+bool MpvHandle::Command(std::initializer_list<const char*> args) {
+  if (handle_ == nullptr) return false;
+  std::vector<const char*> list(args);
+  list.push_back(nullptr);
+  return mpv_command(handle_, list.data()) >= 0;
+}
+
+void MpvHandle::SetString(const char* name, const std::string& value) {
+  if (handle_ != nullptr) mpv_set_property_string(handle_, name, value.c_str());
+}
+
+void MpvHandle::SetDouble(const char* name, double value) {
+  if (handle_ != nullptr) mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value);
+}
+
+void MpvHandle::SetFlag(const char* name, bool value) {
+  int flag = value ? 1 : 0;
+  if (handle_ != nullptr) mpv_set_property(handle_, name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvHandle::Observe(const char* name, mpv_format format) {
+  if (handle_ != nullptr) mpv_observe_property(handle_, 0, name, format);
+}
+
+}  // namespace sylvor

@@ -1,0 +1,212 @@
+#include "platform/qt/MpvPlayer.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/qt/MpvVideoWidget.h"
+#include "platform/qt/QtViews.h"
+
+namespace sylvor {
+
+namespace {
+
+// mpv's volume is cubic: a gain of (volume / 100)^3.
+double MpvVolume(int32_t hundredthsDb) {
+  const int32_t db = std::clamp(hundredthsDb, -10000, 0);
+  return 100 * std::pow(10.0, db / 6000.0);
+}
+
+// The balance filter: hundredths of a decibel taken off the other channel.
+std::string BalanceFilter(int32_t balance) {
+  const int32_t b = std::clamp(balance, -10000, 10000);
+  if (b == 0) return "";
+  const double out = b < 0 ? -(1 - std::pow(10.0, b / 2000.0)) : 1 - std::pow(10.0, -b / 2000.0);
+  char filter[80];
+  std::snprintf(filter, sizeof filter, "@bal:lavfi=[stereotools=balance_out=%.9f]", out);
+  return filter;
+}
+
+MpvOptions WithVideoOutput(MpvOptions options, bool drawn) {
+  options.insert(options.begin(), {"vo", drawn ? "libmpv" : "null"});
+  return options;
+}
+
+MpvOptions WithoutVideo(MpvOptions options) {
+  options.insert(options.begin(), {"vid", "no"});
+  return options;
+}
+
+}  // namespace
+
+MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)) {
+  Observe();
+}
+
+MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options)
+    : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())) {
+  if (MpvVideoWidget::CanDraw()) {
+    video_ = new MpvVideoWidget(
+        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
+    videoReady_ = false;
+  } else {
+    // Without OpenGL the picture has nowhere to go; a black area stands in for it.
+    video_ = new QWidget(sessionWindow);
+    video_->setObjectName("MediaPlayer1");
+    video_->setAutoFillBackground(true);
+    QPalette black;
+    black.setColor(QPalette::Window, Qt::black);
+    video_->setPalette(black);
+    LeaveInputToWindow(*video_);
+  }
+  video_->hide();
+  video_->lower();
+  Observe();
+}
+
+MpvPlayer::~MpvPlayer() {
+  // The picture's window lets go of the handle before the handle ends.
+  delete video_.data();
+}
+
+void MpvPlayer::Observe() {
+  mpv_.SetEventHandler([this](const mpv_event& event) { OnEvent(event); });
+  mpv_.Observe("time-pos", MPV_FORMAT_DOUBLE);
+  mpv_.Observe("duration", MPV_FORMAT_DOUBLE);
+  mpv_.Observe("idle-active", MPV_FORMAT_FLAG);
+}
+
+void MpvPlayer::OnEvent(const mpv_event& event) {
+  switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+      awaitingStart_ = false;
+      break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+      const auto* property = static_cast<const mpv_event_property*>(event.data);
+      const std::string name = property->name;
+      const bool hasDouble = property->format == MPV_FORMAT_DOUBLE;
+      if (name == "time-pos") {
+        position_ = hasDouble ? *static_cast<double*>(property->data) : 0;
+      } else if (name == "duration") {
+        duration_ = hasDouble ? *static_cast<double*>(property->data) : 0;
+      } else if (name == "idle-active" && property->format == MPV_FORMAT_FLAG) {
+        // The end of playback: the audio has drained. An idle state from before the last
+        // load started is old news.
+        if (*static_cast<int*>(property->data) != 0 && !awaitingStart_ && !loadPending_) {
+          active_ = false;
+          position_ = 0;
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MpvPlayer::Load() {
+  if (!videoReady_) {
+    loadPending_ = true;
+    return;
+  }
+  loadPending_ = false;
+  awaitingStart_ = true;
+  mpv_.Command({"loadfile", fileName_.c_str(), "replace"});
+}
+
+void MpvPlayer::OnVideoReady() {
+  videoReady_ = true;
+  if (loadPending_) Load();
+}
+
+void MpvPlayer::SetFileName(const std::string& name) {
+  fileName_ = name;
+  position_ = 0;
+  duration_ = 0;
+  if (name.empty()) {
+    Stop();
+    return;
+  }
+  active_ = true;
+  paused_ = false;
+  mpv_.SetFlag("pause", false);
+  Load();
+}
+
+void MpvPlayer::SetRate(double rate) {
+  rate_ = rate;
+  mpv_.SetDouble("speed", std::clamp(rate, 0.01, 100.0));
+}
+
+void MpvPlayer::SetVolume(int32_t volume) {
+  volume_ = volume;
+  mpv_.SetDouble("volume", MpvVolume(volume));
+}
+
+void MpvPlayer::SetBalance(int32_t balance) {
+  if (balance != balance_) mpv_.SetString("af", BalanceFilter(balance));
+  balance_ = balance;
+}
+
+void MpvPlayer::SetPlayCount(int32_t count) {
+  playCount_ = count;
+  // loop-file=N plays N + 1 times.
+  mpv_.SetString("loop-file", count == 0 ? "inf" : count > 1 ? std::to_string(count - 1) : "no");
+}
+
+void MpvPlayer::SetDisplaySize(int32_t size) {
+  mpv_.SetFlag("keepaspect", size != kStretch);
+}
+
+void MpvPlayer::Play() {
+  paused_ = false;
+  mpv_.SetFlag("pause", false);
+  if (!active_ && !fileName_.empty()) {
+    active_ = true;
+    Load();
+  }
+}
+
+void MpvPlayer::Pause() {
+  if (!active_) return;
+  paused_ = true;
+  mpv_.SetFlag("pause", true);
+}
+
+void MpvPlayer::Stop() {
+  loadPending_ = false;
+  active_ = false;
+  paused_ = false;
+  position_ = 0;
+  mpv_.Command({"stop"});
+}
+
+int32_t MpvPlayer::PlayState() const {
+  if (!active_) return 0;
+  return paused_ ? 1 : kPlaying;
+}
+
+void MpvPlayer::SetVisible(bool visible) {
+  visible_ = visible;
+  if (video_) video_->setVisible(visible);
+}
+
+bool MpvPlayer::Visible() const {
+  return visible_;
+}
+
+Bounds MpvPlayer::Geometry() const {
+  return bounds_;
+}
+
+void MpvPlayer::SetGeometry(const Bounds& bounds) {
+  bounds_ = bounds;
+  if (video_) {
+    video_->setGeometry(ToPixels(bounds.left), ToPixels(bounds.top), ToPixels(bounds.width),
+                        ToPixels(bounds.height));
+  }
+}
+
+}  // namespace sylvor

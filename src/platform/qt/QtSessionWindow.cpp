@@ -1,0 +1,128 @@
+#include "platform/qt/QtSessionWindow.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/VirtualKeys.h"
+
+namespace sylvor {
+
+QtSessionWindowWidget::QtSessionWindowWidget() {
+  setObjectName("frmHypno");
+  setWindowTitle(QString());
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setCursor(Qt::BlankCursor);
+}
+
+void QtSessionWindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (events.keyDown) events.keyDown(VirtualKeyCode(*event));
+}
+
+void QtSessionWindowWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && events.keyUp) events.keyUp(VirtualKeyCode(*event));
+}
+
+void QtSessionWindowWidget::mousePressEvent(QMouseEvent* event) {
+  dragAnchor_ = event->position().toPoint();
+}
+
+void QtSessionWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  if ((event->buttons() & Qt::LeftButton) && windowState() == Qt::WindowNoState) {
+    move(event->globalPosition().toPoint() - dragAnchor_);
+  }
+}
+
+void QtSessionWindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (events.resized) events.resized();
+}
+
+void QtSessionWindowWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (events.moved) events.moved();
+}
+
+void QtSessionWindowWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (windowState() == Qt::WindowNoState) {
+    // The thin border of a windowed session.
+    QPainter painter(this);
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+QtSessionWindow::QtSessionWindow(QScreen* screen)
+    : QtView(nullptr),
+      window_(new QtSessionWindowWidget),
+      top_(new QLabel(window_)),
+      bottom_(new QLabel(window_)) {
+  widget_ = window_;
+  if (screen != nullptr) window_->setScreen(screen);
+  for (QLabel* label : window_->findChildren<QLabel*>()) {
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+  }
+}
+
+QtSessionWindow::~QtSessionWindow() {
+  delete window_;
+}
+
+void QtSessionWindow::SetVisible(bool visible) {
+  if (!visible) {
+    window_->hide();
+    return;
+  }
+  if (state_ == 2) {
+    window_->showFullScreen();
+  } else {
+    window_->showNormal();
+  }
+  window_->raise();
+  window_->activateWindow();
+  window_->setFocus();
+}
+
+QPoint QtSessionWindow::ScreenOrigin() const {
+  const QScreen* screen = window_->screen();
+  return screen != nullptr ? screen->geometry().topLeft() : QPoint();
+}
+
+Bounds QtSessionWindow::Geometry() const {
+  Bounds b = QtView::Geometry();
+  b.left -= ToTwips(ScreenOrigin().x());
+  b.top -= ToTwips(ScreenOrigin().y());
+  return b;
+}
+
+void QtSessionWindow::SetGeometry(const Bounds& bounds) {
+  Bounds b = bounds;
+  b.left += ToTwips(ScreenOrigin().x());
+  b.top += ToTwips(ScreenOrigin().y());
+  QtView::SetGeometry(b);
+}
+
+void QtSessionWindow::SetWindowState(int16_t state) {
+  state_ = state;
+}
+
+bool QtSessionWindow::Minimized() const {
+  return window_->isMinimized();
+}
+
+void QtSessionWindow::SetCaption(const std::string& caption) {
+  window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtSessionWindow::Close() {
+  window_->hide();
+}
+
+}  // namespace sylvor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/Views.h"
+#include "platform/qt/QtViews.h"
+
+namespace sylvor {
+
+// The black session window. Keys pressed over it or any of its children reach the session;
+// a windowed session window can be dragged with the mouse.
+class QtSessionWindowWidget : public QWidget {
+ public:
+  QtSessionWindowWidget();
+  SessionWindowEvents events;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPoint dragAnchor_;
+};
+
+class QtSessionWindow : public SessionWindowView, public QtView {
+ public:
+  // The session shows on `screen`, the one that holds the main window.
+  explicit QtSessionWindow(QScreen* screen);
+  ~QtSessionWindow() override;
+
+  void SetVisible(bool visible) override;
+  Bounds Geometry() const override;
+  void SetGeometry(const Bounds& bounds) override;
+  void SetWindowState(int16_t state) override;
+  bool Minimized() const override;
+  void SetCaption(const std::string& caption) override;
+  LabelView& Subliminal() override { return top_; }
+  LabelView& Subliminal2() override { return bottom_; }
+  void SetEvents(SessionWindowEvents events) override { window_->events = std::move(events); }
+  void Close() override;
+
+  QWidget* Widget() { return window_; }
+
+ private:
+  QPoint ScreenOrigin() const;
+
+  QtSessionWindowWidget* window_;
+  QtLabel top_;
+  QtLabel bottom_;
+  int16_t state_ = 0;
+};
+
+}  // namespace sylvor

@@ -1,0 +1,120 @@
+// The script checker: every line that would fail, from runs that take every branch and from a
+// look at the lines no run reaches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/CommandTable.h"
+#include "engine/ScriptLint.h"
+#include "engine/Sections.h"
+#include "headless/ScriptChecker.h"
+#include "support/Cli.h"
+#include "support/TempFolder.h"
+
+namespace sylvor {
+namespace {
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitLines(text)) lines.emplace_back(line);
+  return lines;
+}
+
+// Each finding as "LINE NUMBER SOURCE".
+std::vector<std::string> Check(const test::TempFolder& home, std::string_view script) {
+  std::vector<std::string> found;
+  for (const ScriptFinding& f : CheckScript(home.Path(), Lines(script))) {
+    found.push_back(std::to_string(f.line) + " " + std::to_string(f.error.number) + " " +
+                    f.error.source);
+  }
+  return found;
+}
+
+struct CheckCase {
+  const char* name;
+  const char* script;
+  std::vector<std::string> findings;
+};
+
+class ScriptCheckerCases : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(ScriptCheckerCases, FindsTheFailingLines) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  EXPECT_EQ(Check(home, GetParam().script), GetParam().findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptCheckerCases,
+    testing::Values(
+        CheckCase{"SoundScriptHasNoFindings",
+                  "# a comment\r\nstart:\r\n<chant> Hello <name>, (2 + 3) candles\r\n"
+                  "<gotolabel> START\r\n",
+                  {}},
+        CheckCase{"FailingLinesOfARunWithTheirSources",
+                  "<chant> fine\r\nplain text\r\n<pause> 0\r\n<end> now\r\n",
+                  {"2 1000 Script Processor", "3 1006 Script Processor - Pause",
+                   "4 1000 Script Processor - End"}},
+        CheckCase{"ElseLineOfAnIfThatAlwaysHolds",
+                  "<if> 1 = 1\r\n<chant> then\r\n<pause> 0\r\n",
+                  {"3 1006 Script Processor - Pause"}},
+        CheckCase{"ThenLineOfAnIfThatNeverHolds",
+                  "<set 1> no\r\n<if> %1% = yes\r\n<set 300> x\r\n<chant> else\r\n",
+                  {"3 1002 Script Processor - Set"}},
+        CheckCase{"BranchesInsideABranch",
+                  "<if> 1 = 2\r\n<goto> 4\r\n<end>\r\n<if> 2 = 3\r\n<pause> -1\r\n<end>\r\n",
+                  {"5 1006 Script Processor - Pause"}},
+        CheckCase{
+            "LinesAfterAWaitForAKey",
+            "<getkey>\r\n<if key=> space\r\n<goto> +2\r\n<gotolabel> nowhere\r\n<pause> 0\r\n",
+            {"4 1000 Script Processor", "5 1006 Script Processor - Pause"}},
+        CheckCase{"LoopThatNeverEndsIsCheckedAndLeft",
+                  "again:\r\n<pause> 1000\r\n<gotolabel> again\r\n<chant> 50% off\r\n",
+                  {"4 1000 Script Processor"}},
+        CheckCase{"LinesNoRunReaches",
+                  "<end>\r\nplain text\r\n<frobnicate> 3\r\n<gotolabel> nowhere\r\n"
+                  "<chant> 50% off\r\n<chant> (open\r\n<chant> \\pit=50 high\r\n<set 1> %300%\r\n"
+                  "<chant> fine (a) %1%\r\n<gotolabel> %1%\r\nlabel:\r\n<gotolabel> LABEL\r\n",
+                  {"2 1000 Script Processor", "3 1000 Script Processor", "4 1000 Script Processor",
+                   "5 1000 Script Processor", "6 1000 Script Processor", "7 5 Script Processor",
+                   "8 1002 Script Processor"}}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST(ScriptChecker, SavedVariablesNeverReachTheProgramFolder) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  home.Write("notes/vars.ini", "[suggestions\\x]\r\n1=kept\r\n");
+  EXPECT_EQ(Check(home, "<loadvars>\r\n<set 2> new\r\n<savevars>\r\n"), std::vector<std::string>{});
+  EXPECT_EQ(home.Read("notes/vars.ini"), "[suggestions\\x]\r\n1=kept\r\n");
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / "spells"));
+}
+
+TEST(ScriptChecker, ReportLineNamesFileLineNumberTextAndSource) {
+  EXPECT_EQ(FormatFinding("spells/a.txt", {7, {1006, "Script Processor - Pause"}}),
+            "spells/a.txt:7: error 1006: Invalid value (Script Processor - Pause)");
+}
+
+TEST(CliCheck, PrintsFindingsOfEveryFileAndTellsByItsStatus) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  const std::string good = home.Write("good.txt", "<chant> Blessed be\r\n").string();
+  const std::string bad =
+      home.Write("bad.txt", "<chant> ok\r\n<pause> 0\r\n<end>\r\nnot a command\r\n").string();
+  const std::string folder = home.Path().string();
+
+  const test::CliOutput clean = test::RunCli({"check", "--home", folder, good});
+  EXPECT_EQ(clean.status, 0);
+  EXPECT_EQ(clean.output, "");
+
+  const test::CliOutput found = test::RunCli({"check", "--home", folder, good, bad});
+  EXPECT_EQ(found.status, 1);
+  EXPECT_EQ(found.output, bad + ":2: error 1006: Invalid value (Script Processor - Pause)\n" + bad +
+                              ":4: error 1000: Syntax error (Script Processor)\n");
+
+  EXPECT_EQ(test::RunCli({"check", "--home", folder, folder + "/missing.txt"}).status, 2);
+  EXPECT_EQ(test::RunCli({"check", "--home", folder}).status, 2);
+}
+
+}  // namespace
+}  // namespace sylvor

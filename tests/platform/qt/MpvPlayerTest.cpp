@@ -1,0 +1,238 @@
+// The libmpv players on generated media, measured: levels of each channel, lengths of what was
+// played, positions and durations. mpv writes what it plays into a WAV file.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Wait.h"
+#include "platform/qt/MpvPlayer.h"
+#include "platform/qt/MpvPlayers.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "support/MediaFiles.h"
+#include "support/TempFolder.h"
+
+namespace sylvor {
+namespace {
+
+constexpr double kRate = 48000;
+// A player that never ends fails the test instead of holding it.
+constexpr int64_t kGiveUpMs = 60000;
+
+class MpvPlayerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    media_ = new test::TempFolder;
+    ASSERT_TRUE(test::GenerateMedia(Media("tone.wav"),
+                                    "-f lavfi -i sine=frequency=440:duration=2 -ar 48000"));
+    ASSERT_TRUE(test::GenerateMedia(Media("short.wav"),
+                                    "-f lavfi -i sine=frequency=440:duration=0.3 -ar 48000"));
+  }
+  static void TearDownTestSuite() { delete media_; }
+  static std::string Media(const char* name) { return (media_->Path() / name).string(); }
+
+  // Plays a file to its end into a WAV file and returns its channels.
+  std::vector<std::vector<float>> Render(const std::string& file,
+                                         const std::function<void(MediaPlayer&)>& setup,
+                                         MpvOptions options = {}) {
+    const std::string out =
+        (folder_.Path() / ("out" + std::to_string(++renders_) + ".wav")).string();
+    options.insert(options.end(), {{"ao", "pcm"},
+                                   {"ao-pcm-file", out},
+                                   {"ao-pcm-waveheader", "yes"},
+                                   {"audio-channels", "stereo"},
+                                   {"audio-samplerate", "48000"}});
+    {
+      MpvPlayer player(options);
+      setup(player);
+      player.SetFileName(file);
+      WaitWhilePlaying(player);
+    }
+    return test::ReadFloatWav(out);
+  }
+
+  void WaitWhilePlaying(const MediaPlayer& player) {
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    while (player.PlayState() == MediaPlayer::kPlaying && loop_.TickCount() < giveUp) {
+      loop_.WaitForEvents(giveUp);
+    }
+    ASSERT_NE(player.PlayState(), MediaPlayer::kPlaying) << "the player never ended";
+  }
+
+  static test::TempFolder* media_;
+  test::TempFolder folder_;
+  QtEventLoop loop_;
+  int renders_ = 0;
+};
+
+test::TempFolder* MpvPlayerTest::media_ = nullptr;
+
+TEST_F(MpvPlayerTest, VolumeIsInHundredthsOfADecibelBelowTheLoudest) {
+  const auto loudest = Render(Media("tone.wav"), [](MediaPlayer& p) { p.SetVolume(0); });
+  ASSERT_EQ(loudest.size(), 2u);
+  for (const int32_t volume : {-600, -2000, -5000}) {
+    const auto quieter =
+        Render(Media("tone.wav"), [volume](MediaPlayer& p) { p.SetVolume(volume); });
+    ASSERT_EQ(quieter.size(), 2u);
+    EXPECT_NEAR(test::LevelDb(quieter[0]) - test::LevelDb(loudest[0]), volume / 100.0, 0.05)
+        << "volume " << volume;
+    EXPECT_NEAR(test::LevelDb(quieter[1]) - test::LevelDb(loudest[1]), volume / 100.0, 0.05)
+        << "volume " << volume;
+  }
+}
+
+TEST_F(MpvPlayerTest, BalanceTakesHundredthsOfADecibelOffTheOtherChannel) {
+  const auto centre = Render(Media("tone.wav"), [](MediaPlayer&) {});
+  struct Case {
+    int32_t balance;
+    double leftDb, rightDb;
+  };
+  for (const Case& c :
+       {Case{-3600, 0, -36}, Case{3600, -36, 0}, Case{-1000, 0, -10}, Case{1800, -18, 0}}) {
+    const auto out = Render(Media("tone.wav"), [&c](MediaPlayer& p) { p.SetBalance(c.balance); });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(test::LevelDb(out[0]) - test::LevelDb(centre[0]), c.leftDb, 0.05)
+        << "balance " << c.balance;
+    EXPECT_NEAR(test::LevelDb(out[1]) - test::LevelDb(centre[1]), c.rightDb, 0.05)
+        << "balance " << c.balance;
+  }
+}
+
+TEST_F(MpvPlayerTest, RateScalesThePlayingTime) {
+  for (const double rate : {2.0, 0.5}) {
+    const auto out = Render(Media("tone.wav"), [rate](MediaPlayer& p) { p.SetRate(rate); });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[0].size() / kRate, 2.0 / rate, 0.05) << "rate " << rate;
+  }
+}
+
+TEST_F(MpvPlayerTest, PlayCountSaysHowOftenTheFilePlays) {
+  for (const int32_t count : {1, 3}) {
+    const auto out = Render(Media("short.wav"), [count](MediaPlayer& p) { p.SetPlayCount(count); });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[0].size() / kRate, 0.3 * count, 0.03) << "play count " << count;
+  }
+}
+
+TEST_F(MpvPlayerTest, PlayCountZeroRepeatsUntilStopped) {
+  const std::string out = (folder_.Path() / "endless.wav").string();
+  MpvOptions options = {{"ao", "pcm"},
+                        {"ao-pcm-file", out},
+                        {"ao-pcm-waveheader", "yes"},
+                        {"audio-channels", "stereo"},
+                        {"audio-samplerate", "48000"},
+                        {"af", "lavfi=[arealtime]"}};
+  {
+    MpvPlayer player(options);
+    player.SetPlayCount(0);
+    player.SetFileName(Media("short.wav"));
+    bool never = false;
+    WaitMilliseconds(loop_, never, 1500);
+    EXPECT_EQ(player.PlayState(), MediaPlayer::kPlaying);
+    player.Stop();
+    EXPECT_EQ(player.PlayState(), 0);
+  }
+  const auto played = test::ReadFloatWav(out);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_GT(played[0].size() / kRate, 3 * 0.3);
+}
+
+TEST_F(MpvPlayerTest, ReportsPositionAndDurationWhilePlaying) {
+  MpvPlayer player({{"ao", "null"}, {"af", "lavfi=[arealtime]"}});
+  player.SetFileName(Media("tone.wav"));
+  EXPECT_EQ(player.PlayState(), MediaPlayer::kPlaying);
+  const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+  while (player.CurrentPosition() < 0.5 && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);
+  EXPECT_NEAR(player.Duration(), 2.0, 0.01);
+  EXPECT_GE(player.CurrentPosition(), 0.5);
+  EXPECT_LT(player.CurrentPosition(), 2.0);
+  player.Pause();
+  EXPECT_EQ(player.PlayState(), 1);
+  const double paused = player.CurrentPosition();
+  player.Play();
+  WaitWhilePlaying(player);
+  EXPECT_GE(paused, 0.5);
+  EXPECT_EQ(player.PlayState(), 0);
+  EXPECT_EQ(player.CurrentPosition(), 0);
+}
+
+TEST_F(MpvPlayerTest, FilesThatCannotPlayEndAtOnceAndLeaveNothingPlaying) {
+  // A server that takes connections and never answers.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const std::string address = "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/a.mp3";
+  folder_.Write("empty.mp3", "");
+  folder_.Write("text.mp3", "These are words, not sound.\n");
+  const std::string whole = folder_.Read("../" + media_->Path().filename().string() + "/tone.wav");
+  std::filesystem::create_directories(folder_.Path() / "folder.mp3");
+  const std::string truncated = folder_.Write("truncated.wav", whole.substr(0, 60)).string();
+  for (const std::string& file :
+       {(folder_.Path() / "missing.mp3").string(), (folder_.Path() / "empty.mp3").string(),
+        (folder_.Path() / "text.mp3").string(), (folder_.Path() / "folder.mp3").string(), truncated,
+        address}) {
+    MpvPlayer player({{"ao", "null"}, {"network-timeout", "1"}});
+    player.SetFileName(file);
+    WaitWhilePlaying(player);
+    EXPECT_EQ(player.PlayState(), 0) << file;
+    EXPECT_EQ(player.Duration(), 0) << file;
+    EXPECT_EQ(player.FileName(), file);
+  }
+}
+
+TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
+  QWidget window;
+  struct Video {
+    const char* name;
+    const char* source;
+  };
+  for (const Video& v : {Video{"dot.mkv", "testsrc=size=1x1:rate=25:duration=0.4"},
+                         Video{"huge.mkv", "testsrc=size=4000x3000:rate=5:duration=0.4"}}) {
+    const std::string file = (folder_.Path() / v.name).string();
+    ASSERT_TRUE(test::GenerateMedia(
+        file, std::string("-f lavfi -i ") + v.source + " -c:v mjpeg -pix_fmt yuvj444p"));
+    MpvPlayer player(&window, {{"ao", "null"}});
+    player.SetGeometry({0, 0, 1500, 1500});
+    player.SetVisible(true);
+    player.SetFileName(file);
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    while (player.Duration() == 0 && player.PlayState() == MediaPlayer::kPlaying &&
+           loop_.TickCount() < giveUp) {
+      loop_.WaitForEvents(giveUp);
+    }
+    EXPECT_NEAR(player.Duration(), 0.4, 0.05) << v.name;
+    WaitWhilePlaying(player);
+  }
+}
+
+TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
+  QWidget window;
+  VirtualPlatform recording;
+  const std::string out = (folder_.Path() / "beep.wav").string();
+  {
+    SessionPlayers players = MakeMpvPlayers(&window, recording.dialogs, {},
+                                            {{"ao", "pcm"},
+                                             {"ao-pcm-file", out},
+                                             {"ao-pcm-waveheader", "yes"},
+                                             {"audio-channels", "mono"},
+                                             {"audio-samplerate", "48000"}});
+    players.tone->PlayTone(880, 250);
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    while (players.tone->Sounding() && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);
+    EXPECT_FALSE(players.tone->Sounding());
+  }
+  const auto tone = test::ReadFloatWav(out);
+  ASSERT_EQ(tone.size(), 1u);
+  EXPECT_NEAR(tone[0].size() / kRate, 0.25, 0.01);
+  int crossings = 0;
+  for (size_t i = 1; i < tone[0].size(); ++i) crossings += (tone[0][i - 1] < 0) != (tone[0][i] < 0);
+  EXPECT_NEAR(crossings / 2 / (tone[0].size() / kRate), 880, 10);
+}
+
+}  // namespace
+}  // namespace sylvor
