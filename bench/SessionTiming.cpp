@@ -11,6 +11,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/Program.h"
@@ -102,15 +104,16 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const int holds = argc > 1 ? std::atoi(argv[1]) : 100;
   QtEventLoop loop;
-  char folder[] = "/tmp/sylvor-bench-XXXXXX";
-  if (mkdtemp(folder) == nullptr) return 1;
-  for (const char* sub : {"/spells", "/subliminals", "/audio", "/videos", "/notes"}) {
-    std::system((std::string("mkdir -p ") + folder + sub).c_str());
+  std::string pattern = (std::filesystem::temp_directory_path() / "sylvor-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::string folder = pattern;
+  for (const char* sub : {"spells", "subliminals", "audio", "videos", "notes"}) {
+    std::filesystem::create_directories(std::filesystem::path(folder) / sub);
   }
-  SessionCpu(loop, "CPU while a text is held (10 s)", "<chant> Blessed be\n", folder);
-  SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n", folder);
+  SessionCpu(loop, "CPU while a text is held (10 s)", "<chant> Blessed be\n", folder.c_str());
+  SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n", folder.c_str());
   Report("16 ms fade step", WaitErrors(loop, 100, kFadeStepMs));
   Report("5000 ms hold", WaitErrors(loop, holds, 5000));
-  std::system((std::string("rm -rf ") + folder).c_str());
+  std::filesystem::remove_all(folder);
   return 0;
 }

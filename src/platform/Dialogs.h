@@ -4,7 +4,8 @@
 
 namespace sylvor {
 
-// Message box styles and answers, with the numbers the program's messages are specified in.
+// Message box styles and answers: the numbers every report and question of the program passes
+// and compares.
 namespace box {
 inline constexpr int kOkOnly = 0;
 inline constexpr int kYesNo = 4;

@@ -128,13 +128,8 @@ class Configuration {
   int16_t CustomVisualMode = 0;
 
   bool LoadFromCommandLine = false;
-  // No speech engine and no character exist, so these stay false for the whole run.
+  // No speech engine exists, so this stays false for the whole run.
   bool SpeechAvailable = false;
-  bool Sapi5Mode = false;
-  bool PerfMonEnabled = false;
-  bool ShowScriptErrors = false;
-  bool ScriptDebug = false;
-  bool ShowConsole = false;
 
  private:
   // Sets a check box to 0 (with its rule on a real change).

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"show\t build 25"}},
                     ScriptCase{"StopEndsTheRun", "<stop>\r\n<chant> never", {}},
                     ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(RunSection, StopEndsTheSessionButOnlyTheRunOfSectionSix) {
   TestProgram t;

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndingCase{
             "Windows1252", "caf\xE9 \x93ok\x94", {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D"}},
         LineEndingCase{"NulBytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(LoadSection, SpellAndSubliminalSectionsReadFromTheirFoldersAndRecordTheirSource) {
   TestProgram t;

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2 1000 Script Processor", "3 1000 Script Processor", "4 1000 Script Processor",
                    "5 1000 Script Processor", "6 1000 Script Processor", "7 5 Script Processor",
                    "8 1002 Script Processor"}}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CheckCase>& test) { return test.param.name; });
 
 TEST(ScriptChecker, SavedVariablesNeverReachTheProgramFolder) {
   test::TempFolder home;

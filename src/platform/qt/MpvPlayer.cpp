@@ -41,34 +41,36 @@ MpvOptions WithoutVideo(MpvOptions options) {
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)) {
+MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)), video_(nullptr) {
   Observe();
 }
 
 MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options)
-    : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())) {
-  if (MpvVideoWidget::CanDraw()) {
-    video_ = new MpvVideoWidget(
-        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
-    videoReady_ = false;
-  } else {
-    // Without OpenGL the picture has nowhere to go; a black area stands in for it.
-    video_ = new QWidget(sessionWindow);
-    video_->setObjectName("MediaPlayer1");
-    video_->setAutoFillBackground(true);
-    QPalette black;
-    black.setColor(QPalette::Window, Qt::black);
-    video_->setPalette(black);
-    LeaveInputToWindow(*video_);
-  }
+    : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())),
+      video_(MakePicture(sessionWindow)) {
+  // An OpenGL picture is ready once it has its context.
+  videoReady_ = !MpvVideoWidget::CanDraw();
   video_->hide();
   video_->lower();
   Observe();
 }
 
-MpvPlayer::~MpvPlayer() {
-  // The picture's window lets go of the handle before the handle ends.
-  delete video_.data();
+MpvPlayer::~MpvPlayer() = default;
+
+QWidget* MpvPlayer::MakePicture(QWidget* sessionWindow) {
+  if (MpvVideoWidget::CanDraw()) {
+    return new MpvVideoWidget(
+        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
+  }
+  // Without OpenGL the picture has nowhere to go; a black area stands in for it.
+  auto* black = new QWidget(sessionWindow);
+  black->setObjectName("MediaPlayer1");
+  black->setAutoFillBackground(true);
+  QPalette palette;
+  palette.setColor(QPalette::Window, Qt::black);
+  black->setPalette(palette);
+  LeaveInputToWindow(*black);
+  return black;
 }
 
 void MpvPlayer::Observe() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 #include <string>
 
 #include "platform/MediaPlayer.h"
 #include "platform/qt/MpvHandle.h"
+#include "platform/qt/OwnedWidget.h"
 
 class QWidget;
 
@@ -52,9 +52,12 @@ class MpvPlayer : public MediaPlayer {
   // Opens the file from its start, or waits for the picture's window to be able to draw.
   void Load();
   void OnVideoReady();
+  // The picture's widget in the session window: mpv draws into it where OpenGL can.
+  QWidget* MakePicture(QWidget* sessionWindow);
 
   MpvHandle mpv_;
-  QPointer<QWidget> video_;
+  // After the handle it draws from, so that it goes first and lets go of the handle.
+  OwnedWidget<QWidget> video_;
   bool videoReady_ = true;
   bool loadPending_ = false;
 

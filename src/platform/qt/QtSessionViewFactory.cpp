@@ -51,21 +51,20 @@ class QtLoadDialog : public ProgressView {
 
 class QtCover : public CoverView, public QtView {
  public:
-  QtCover() : QtView(new QWidget), cover_(*widget_) {
-    cover_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+  QtCover() : QtView(new QWidget), cover_(widget_.data()) {
+    cover_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                           Qt::WindowDoesNotAcceptFocus);
-    cover_.setAttribute(Qt::WA_ShowWithoutActivating);
-    cover_.setAutoFillBackground(true);
+    cover_->setAttribute(Qt::WA_ShowWithoutActivating);
+    cover_->setAutoFillBackground(true);
   }
   void ShowOnTop() override {
-    cover_.show();
-    cover_.raise();
+    cover_->show();
+    cover_->raise();
   }
-  void Close() override { cover_.hide(); }
-  ~QtCover() override { delete &cover_; }
+  void Close() override { cover_->hide(); }
 
  private:
-  QWidget& cover_;
+  OwnedWidget<QWidget> cover_;
 };
 
 }  // namespace

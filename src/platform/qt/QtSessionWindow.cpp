@@ -61,9 +61,9 @@ void QtSessionWindowWidget::paintEvent(QPaintEvent* event) {
 QtSessionWindow::QtSessionWindow(QScreen* screen)
     : QtView(nullptr),
       window_(new QtSessionWindowWidget),
-      top_(new QLabel(window_)),
-      bottom_(new QLabel(window_)) {
-  widget_ = window_;
+      top_(new QLabel(window_.get())),
+      bottom_(new QLabel(window_.get())) {
+  widget_ = window_.get();
   if (screen != nullptr) window_->setScreen(screen);
   for (QLabel* label : window_->findChildren<QLabel*>()) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -71,9 +71,7 @@ QtSessionWindow::QtSessionWindow(QScreen* screen)
   }
 }
 
-QtSessionWindow::~QtSessionWindow() {
-  delete window_;
-}
+QtSessionWindow::~QtSessionWindow() = default;
 
 void QtSessionWindow::SetVisible(bool visible) {
   if (!visible) {

@@ -47,12 +47,12 @@ class QtSessionWindow : public SessionWindowView, public QtView {
   void SetEvents(SessionWindowEvents events) override { window_->events = std::move(events); }
   void Close() override;
 
-  QWidget* Widget() { return window_; }
+  QWidget* Widget() { return window_.get(); }
 
  private:
   QPoint ScreenOrigin() const;
 
-  QtSessionWindowWidget* window_;
+  OwnedWidget<QtSessionWindowWidget> window_;
   QtLabel top_;
   QtLabel bottom_;
   int16_t state_ = 0;

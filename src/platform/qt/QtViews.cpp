@@ -80,39 +80,35 @@ void QtLabel::SetFont(const FontSpec& spec) {
 }
 
 QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner)
-    : QtView(new QWidget(owner)), window_(*widget_), label_(new QLabel(&window_)) {
+    : QtView(new QWidget(owner)), window_(widget_.data()), label_(new QLabel(window_.get())) {
   if (wrapText) {
-    auto* label = window_.findChild<QLabel*>();
+    auto* label = window_->findChild<QLabel*>();
     label->setWordWrap(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       label->setMaximumWidth(screen->geometry().width() * 9 / 10);
     }
   }
-  window_.setObjectName(name);
-  window_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+  window_->setObjectName(name);
+  window_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                          Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
-  window_.setAttribute(Qt::WA_ShowWithoutActivating);
-  window_.setAttribute(Qt::WA_TransparentForMouseEvents);
-  window_.setFocusPolicy(Qt::NoFocus);
-  window_.setAutoFillBackground(true);
+  window_->setAttribute(Qt::WA_ShowWithoutActivating);
+  window_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  window_->setFocusPolicy(Qt::NoFocus);
+  window_->setAutoFillBackground(true);
   SetBackColor(backColor);
   label_.SetBackColor(backColor);
 }
 
-QtLabelWindow::~QtLabelWindow() {
-  delete widget_.data();
-}
-
 void QtLabelWindow::SetBackColor(int32_t rgb) {
-  QPalette p = window_.palette();
+  QPalette p = window_->palette();
   p.setColor(QPalette::Window, ToQColor(rgb));
-  window_.setPalette(p);
+  window_->setPalette(p);
   label_.SetBackColor(rgb);
 }
 
 void QtLabelWindow::ShowOnTop() {
-  window_.show();
-  window_.raise();
+  window_->show();
+  window_->raise();
   shownFor_.start();
   ++shows_;
 }
@@ -120,8 +116,8 @@ void QtLabelWindow::ShowOnTop() {
 void QtLabelWindow::SetGeometry(const Bounds& bounds) {
   // A popup moved away within its first frame stays until that frame has been presented.
   const qint64 shown = shownFor_.isValid() ? shownFor_.elapsed() : kFrameMs;
-  if (window_.isVisible() && shown < kFrameMs && bounds.left < 0) {
-    QTimer::singleShot(static_cast<int>(kFrameMs - shown), &window_, [this, bounds, show = shows_] {
+  if (window_->isVisible() && shown < kFrameMs && bounds.left < 0) {
+    QTimer::singleShot(static_cast<int>(kFrameMs - shown), window_.get(), [this, bounds, show = shows_] {
       if (show == shows_) QtView::SetGeometry(bounds);  // unless it was shown again meanwhile
     });
     return;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Views.h"
+#include "platform/qt/OwnedWidget.h"
 
 namespace sylvor {
 
@@ -52,7 +53,6 @@ class QtLabelWindow : public LabelWindowView, public QtView {
   // A window that wraps its text keeps it within the width of the screen. It stays above
   // `owner` (the session window), even when that one is full screen.
   QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner);
-  ~QtLabelWindow() override;
   LabelView& Label() override { return label_; }
   void SetBackColor(int32_t rgb) override;
   void ShowOnTop() override;
@@ -60,7 +60,7 @@ class QtLabelWindow : public LabelWindowView, public QtView {
   void SetVisible(bool visible) override;
 
  private:
-  QWidget& window_;
+  OwnedWidget<QWidget> window_;
   QtLabel label_;
   QElapsedTimer shownFor_;
   int shows_ = 0;

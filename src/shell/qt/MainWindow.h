@@ -53,8 +53,6 @@ class MainWindow : public QWidget, public ShellView {
   void SetStartPending(bool pending) override;
   void SetSubliminalsRunning(bool running) override;
 
-  QSystemTrayIcon& Tray() { return tray_; }
-
   // The window that "Name" opens (the profile); set by the program's assembly.
   std::function<void()> openProfile;
 

@@ -62,7 +62,7 @@ void cNeoClass::Attach(QWidget* window) {
   window->setWindowFlags((oldFlags_ & ~kDecorationHints) | Qt::FramelessWindowHint);
   window->setContentsMargins(
       oldMargins_ + QMargins(metrics_.left, metrics_.top, metrics_.right, metrics_.bottom));
-  for (int i = 0; i < 4; ++i) edges_.push_back(new FrameEdge(*this, window));
+  for (int i = 0; i < 4; ++i) edges_.emplace_back(new FrameEdge(*this, window));
   window->installEventFilter(this);
   Refresh();
   if (visible) {
@@ -85,8 +85,6 @@ void cNeoClass::Window_Detach() {
 
 void cNeoClass::Release() {
   if (window_) window_->removeEventFilter(this);
-  for (auto& edge : edges_) delete edge.data();
-  for (auto& button : buttonWidgets_) delete button.data();
   edges_.clear();
   buttonWidgets_.clear();
   buffer_ = QPixmap();
@@ -198,11 +196,10 @@ void cNeoClass::PlaceButtons() {
   const std::vector<CaptionButton> shown = ShownButtons(Buttons(), window_->isMaximized());
   const auto rects = ButtonRects(metrics_, settings_, window_->width(), shown);
   while (buttonWidgets_.size() > rects.size()) {
-    delete buttonWidgets_.back().data();
     buttonWidgets_.pop_back();
   }
   while (buttonWidgets_.size() < rects.size()) {
-    buttonWidgets_.push_back(new CaptionButtonWidget(*this, edges_.front()));
+    buttonWidgets_.emplace_back(new CaptionButtonWidget(*this, edges_.front().get()));
   }
   const QImage* pictures[] = {&close_, &maximize_, &restore_, &minimize_};  // ORDER: CaptionButton
   for (size_t i = 0; i < rects.size(); ++i) {

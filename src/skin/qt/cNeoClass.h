@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/qt/OwnedWidget.h"
 #include "skin/CaptionButtons.h"
 #include "skin/FrameMetrics.h"
 #include "skin/HitTest.h"
@@ -82,8 +83,6 @@ class cNeoClass : public QObject {
   const SkinSettings& Settings() const { return settings_; }
 
   QWidget* Window() const { return window_; }
-  bool Active() const { return active_; }
-  const FrameMetrics& Metrics() const { return metrics_; }
   // Resizable: not of fixed size. Maximised windows keep this but lose their resize areas.
   bool Resizable() const;
   FrameArea AreaAt(QPoint windowPos) const;
@@ -115,9 +114,9 @@ class cNeoClass : public QObject {
   QMargins oldMargins_;
   bool active_ = false;
   bool refreshing_ = false;
-  std::vector<QPointer<FrameEdge>> edges_;
+  std::vector<OwnedWidget<FrameEdge>> edges_;
   WindowButtons buttons_;
-  std::vector<QPointer<CaptionButtonWidget>> buttonWidgets_;
+  std::vector<OwnedWidget<CaptionButtonWidget>> buttonWidgets_;
   QPixmap buffer_;
 };
 

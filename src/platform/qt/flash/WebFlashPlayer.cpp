@@ -58,13 +58,14 @@ QString JsString(const QString& text) {
 }  // namespace
 
 WebFlashPlayer::WebFlashPlayer(QWidget* sessionWindow, const std::filesystem::path& playerFolder)
-    : QtView(nullptr), profile_(std::make_unique<QWebEngineProfile>()) {
-  filter_ = new PlayerFilesOnly(playerFolder, profile_.get());
+    : QtView(nullptr),
+      profile_(std::make_unique<QWebEngineProfile>()),
+      filter_(new PlayerFilesOnly(playerFolder, profile_.get())),
+      view_(new QWebEngineView(sessionWindow)) {
   profile_->setUrlRequestInterceptor(filter_);
-  view_ = new QWebEngineView(sessionWindow);
   view_->setObjectName("Flash1");
-  widget_ = view_;
-  auto* page = new QWebEnginePage(profile_.get(), view_);
+  widget_ = view_.get();
+  auto* page = new QWebEnginePage(profile_.get(), view_.get());
   QWebEngineSettings* settings = page->settings();
   // The page reads local files (the interceptor lets only its own through) and nothing remote.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -78,7 +79,7 @@ WebFlashPlayer::WebFlashPlayer(QWidget* sessionWindow, const std::filesystem::pa
   view_->setAttribute(Qt::WA_TransparentForMouseEvents);
   view_->setContextMenuPolicy(Qt::NoContextMenu);
   view_->hide();
-  QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool ok) {
+  QObject::connect(view_.get(), &QWebEngineView::loadFinished, view_.get(), [this](bool ok) {
     pageReady_ = ok;
     for (const QString& script : pending_) view_->page()->runJavaScript(script);
     pending_.clear();
@@ -86,10 +87,7 @@ WebFlashPlayer::WebFlashPlayer(QWidget* sessionWindow, const std::filesystem::pa
   view_->load(filter_->Page());
 }
 
-WebFlashPlayer::~WebFlashPlayer() {
-  // The page must go before the profile it was made with.
-  delete view_;
-}
+WebFlashPlayer::~WebFlashPlayer() = default;
 
 void WebFlashPlayer::Call(const QString& script) {
   if (pageReady_) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/MediaPlayer.h"
+#include "platform/qt/OwnedWidget.h"
 #include "platform/qt/QtViews.h"
 
 class QWebEngineProfile;
@@ -37,7 +38,8 @@ class WebFlashPlayer : public FlashPlayer, public QtView {
 
   std::unique_ptr<QWebEngineProfile> profile_;
   PlayerFilesOnly* filter_;  // owned by the profile
-  QWebEngineView* view_;
+  // After the profile its page was made with, so that it goes first.
+  OwnedWidget<QWebEngineView> view_;
   bool pageReady_ = false;
   QStringList pending_;
   std::string movie_;
