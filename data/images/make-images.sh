@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Makes the pictures rituals show with <showimage>, soft light on black, 320 x 320:
-#   pentacle.png  a five-pointed star in a circle
+#   pentacle.png  a woven pentagram in a ring, drawn by make-pentacle.py
 #   moon.png      a waxing crescent
 #   candle.png    a lit candle
 #   sun.png       a rayed sun
-# Usage: make-images.sh (needs ffmpeg)
+# Usage: make-images.sh (needs ffmpeg and python3)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,14 +17,9 @@ picture() {
     -frames:v 1 "$1"
 }
 
-r='hypot(X-160,Y-160)'
-# The star's outline: its radius swings five times round the circle, a point at the top.
-star="exp(-pow(($r-118*(0.38+0.62*pow(abs(cos(2.5*(atan2(Y-160,X-160)+PI/2))),3)))/2.5,2))"
-ring="exp(-pow(($r-130)/3,2))"
-glow="exp(-pow(($r-125)/30,2))"
-picture pentacle.png "200*($star+$ring)+30*$glow" "205*($star+$ring)+35*$glow" \
-  "230*($star+$ring)+60*$glow"
+python3 make-pentacle.py
 
+r='hypot(X-160,Y-160)'
 # Inside a disc and outside a second disc moved to the left: a crescent lit from the right.
 crescent="clip((100-$r)/2,0,1)*clip((hypot(X-115,Y-145)-95)/2,0,1)"
 halo="40*exp(-pow($r/120,2))"
