@@ -117,7 +117,7 @@ TEST(Catalogue, CeremonyRowsThatDifferFromTheRest) {
 TEST(Catalogue, ButtonsAndDescriptionsWhereTheyStand) {
   const CategoryPageSpec& ceremonies = CategorySpec(CategoryPageId::kCeremonies);
   EXPECT_EQ(ceremonies.rows[1][1].caption, "To see solution");
-  EXPECT_EQ(ceremonies.rows[1][1].description, "To solve a  problem");
+  EXPECT_EQ(ceremonies.rows[1][1].description, "To solve a problem");
   EXPECT_EQ(ceremonies.prayers[3].caption, "Before sleep");
   EXPECT_EQ(ceremonies.prayers[3].page, "cersleep");
 
