@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Medium{"videos/space.avi", 20, 120},
                     Medium{"videos/visualization.avi", 20, 120},
                     Medium{"videos/candle.avi", 20, 120}, Medium{"videos/moonlight.avi", 20, 120}),
-    [](const testing::TestParamInfo<Medium>& info) { return TestName(info.param.file); });
+    [](const testing::TestParamInfo<Medium>& test) { return TestName(test.param.file); });
 
 // The largest step between neighbours, and the step from the last back to the first, of a
 // sequence of equal-sized blocks compared by their mean absolute difference.
@@ -129,8 +129,8 @@ TEST_P(Soundscapes, ReturnToTheirStartWithoutAJump) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Soundscapes,
                          testing::Values("audio/22.mp3", "audio/rain.mp3", "audio/bowls.mp3",
                                          "audio/waves.mp3"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return TestName(info.param);
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           return TestName(test.param);
                          });
 
 TEST(MediaLoops, VideosReturnToTheirFirstFrameWithoutAJump) {
