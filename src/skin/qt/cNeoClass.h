@@ -87,6 +87,9 @@ class cNeoClass : public QObject {
   // Resizable: not of fixed size. Maximised windows keep this but lose their resize areas.
   bool Resizable() const;
   FrameArea AreaAt(QPoint windowPos) const;
+  // The narrowest width at which the window's caption bar is whole and its caption text uncut;
+  // 0 while no window is attached.
+  int CaptionFitWidth() const;
   WindowButtons Buttons() const;
   const QPixmap& FrameBuffer();
 
