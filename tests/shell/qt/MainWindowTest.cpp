@@ -125,6 +125,62 @@ TEST(MainWindow, TrayModeTwoHidesOnCloseModeOneEnds) {
   }
 }
 
+QWidget* TopLevel(const char* name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name) return widget;
+  }
+  return nullptr;
+}
+
+QPushButton* ButtonOf(QWidget& window, const char* caption) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == caption) return button;
+  }
+  return nullptr;
+}
+
+TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCancel) {
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // the offscreen platform has none
+  MainWindowFixture f;
+  Configuration& config = f.program.config;
+  config.InductionFile = f.folder.Write("s.txt", "<chant> now").string();
+  for (Setting off :
+       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
+    config.SetValue(off, 0);
+  }
+  config.SetValue(Setting::sliderTextSpeed, 100);
+  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  config.SetValue(Setting::optSessionPopup, 1);
+  config.SetValue(Setting::UpDownHours, 1);
+  f.window->Startup({"/notrayicon"});
+  bool ran = false;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&ran] {
+    const QWidget* text = TopLevel("TextForm");
+    ran = ran || (text != nullptr && text->isVisible());
+  });
+  watcher.start(2);
+
+  for (const char* action : {"Cancel", "Start now"}) {
+    bool shown = false;
+    QTimer::singleShot(0, [&shown, action] {
+      QWidget* wait = TopLevel("startWait");
+      ASSERT_NE(wait, nullptr);
+      shown = wait->isVisible();
+      for (const char* caption : {"Start now", "Cancel", "Quit"}) {
+        EXPECT_NE(ButtonOf(*wait, caption), nullptr) << caption;
+      }
+      ButtonOf(*wait, action)->click();
+    });
+    f.Button("UserButtonz2")->click();  // returns when the start was cancelled or has run
+    EXPECT_TRUE(shown) << action;
+    EXPECT_FALSE(TopLevel("startWait")->isVisible()) << action;
+    EXPECT_TRUE(f.window->isVisible()) << action;
+    EXPECT_EQ(ran, std::string_view(action) == "Start now") << action;
+  }
+}
+
 TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
