@@ -47,7 +47,7 @@ void UpdateUserFolder(const std::filesystem::path& installed, const std::filesys
       if (fs::exists(target, ec)) continue;
       fs::remove(target, ec);
     } else if (fs::is_directory(status)) {
-      if (!fs::is_empty(target, ec) || ec) continue;
+      if (!fs::is_empty(target, ec)) continue;  // also when it cannot be read
       fs::remove(target, ec);
     } else if (fs::exists(status)) {
       continue;

@@ -1,7 +1,9 @@
 // The main window as a user clicks it (offscreen platform).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -164,9 +166,16 @@ TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCance
 
   for (const char* action : {"Cancel", "Start now"}) {
     bool shown = false;
-    QTimer::singleShot(0, [&shown, action] {
+    QTimer::singleShot(0, [&f, &shown, action] {
       QWidget* wait = TopLevel("startWait");
-      ASSERT_NE(wait, nullptr);
+      if (wait == nullptr) {
+        // No window to reach the waiting program by: cancel from the icon's menu, so that the
+        // test fails at once instead of waiting an hour.
+        for (QAction* item : f.window->Tray().contextMenu()->actions()) {
+          if (item->text() == "Cancel") item->trigger();
+        }
+        FAIL() << "no window offers to start or cancel";
+      }
       shown = wait->isVisible();
       for (const char* caption : {"Start now", "Cancel", "Quit"}) {
         EXPECT_NE(ButtonOf(*wait, caption), nullptr) << caption;
@@ -174,7 +183,7 @@ TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCance
       ButtonOf(*wait, action)->click();
     });
     f.Button("UserButtonz2")->click();  // returns when the start was cancelled or has run
-    EXPECT_TRUE(shown) << action;
+    ASSERT_TRUE(shown) << action;
     EXPECT_FALSE(TopLevel("startWait")->isVisible()) << action;
     EXPECT_TRUE(f.window->isVisible()) << action;
     EXPECT_EQ(ran, std::string_view(action) == "Start now") << action;
