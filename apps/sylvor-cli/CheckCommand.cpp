@@ -31,7 +31,7 @@ std::optional<std::vector<std::string>> ReadScript(std::string_view file) {
 
 }  // namespace
 
-int CheckCommand(std::span<const std::string_view> args, const char* argv0) {
+int CheckCommand(std::span<const std::string_view> args) {
   std::optional<std::filesystem::path> home;
   std::vector<std::string_view> files;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -53,10 +53,8 @@ int CheckCommand(std::span<const std::string_view> args, const char* argv0) {
     return kUsageError;
   }
 
-  const std::filesystem::path executableDir =
-      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   const ProgramFolder folder =
-      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
+      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::OfThisProgram();
   int status = 0;
   for (std::string_view file : files) {
     const std::optional<std::vector<std::string>> lines = ReadScript(file);

@@ -148,7 +148,7 @@ void PrintConfiguration(const Configuration& config, std::ostream& out) {
   }
 }
 
-int ConfigCommand(std::span<const std::string_view> args, const char* argv0) {
+int ConfigCommand(std::span<const std::string_view> args) {
   std::optional<std::filesystem::path> home;
   ConfigOperations config;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -169,10 +169,8 @@ int ConfigCommand(std::span<const std::string_view> args, const char* argv0) {
     i += static_cast<size_t>(used) - 1;
   }
 
-  const std::filesystem::path executableDir =
-      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   ProgramFolder folder =
-      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
+      home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::OfThisProgram();
   VirtualPlatform platform;
   Program program(std::move(folder), platform.loop, platform.dialogs);
   if (!ApplyConfigOperations(program, config, platform.recorder)) return kUsageError;

@@ -50,6 +50,6 @@ bool ApplyConfigOperations(Program& program, const ConfigOperations& config,
 void PrintConfiguration(const Configuration& config, std::ostream& out);
 
 // `sylvor-cli config [--home DIR] [--screen WxH] [OPS...]`: 0, or 2 for bad usage.
-int ConfigCommand(std::span<const std::string_view> args, const char* argv0);
+int ConfigCommand(std::span<const std::string_view> args);
 
 }  // namespace sylvor::cli

@@ -103,7 +103,7 @@ int Remove(RitualStore& store, std::string_view name) {
 
 }  // namespace
 
-int RitualsCommand(std::span<const std::string_view> args, const char* argv0) {
+int RitualsCommand(std::span<const std::string_view> args) {
   std::optional<std::filesystem::path> home;
   if (args.size() >= 2 && args[0] == "--home") {
     home = std::filesystem::absolute(std::filesystem::path(args[1]));
@@ -113,9 +113,7 @@ int RitualsCommand(std::span<const std::string_view> args, const char* argv0) {
   const std::string_view action = args[0];
   const std::span<const std::string_view> rest = args.subspan(1);
 
-  const std::filesystem::path executableDir =
-      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
-  const ProgramFolder folder = home ? ProgramFolder(*home) : ProgramFolder::Locate(executableDir);
+  const ProgramFolder folder = home ? ProgramFolder(*home) : ProgramFolder::OfThisProgram();
   RitualStore store(folder);
   store.ReadRitualCount();
 

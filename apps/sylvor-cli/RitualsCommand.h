@@ -9,6 +9,6 @@ namespace sylvor::cli {
 // the Book of Shadows' store from a terminal; `sylvor-cli rituals files`: the files the ceremony
 // catalogue loads, as FOLDER/NAME lines. 0 on success, 1 when the ritual is unknown or the
 // store failed (with a message on stderr), 2 for bad usage.
-int RitualsCommand(std::span<const std::string_view> args, const char* argv0);
+int RitualsCommand(std::span<const std::string_view> args);
 
 }  // namespace sylvor::cli

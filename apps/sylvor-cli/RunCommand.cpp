@@ -138,14 +138,12 @@ void PrintValues(const EngineState& state) {
 
 }  // namespace
 
-int RunCommand(std::span<const std::string_view> args, const char* argv0) {
+int RunCommand(std::span<const std::string_view> args) {
   RunOptions options;
   if (!ParseOptions(args, options)) return kUsageError;
 
-  const std::filesystem::path executableDir =
-      std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   ProgramFolder folder = options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
-                                      : ProgramFolder::Locate(executableDir);
+                                      : ProgramFolder::OfThisProgram();
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });

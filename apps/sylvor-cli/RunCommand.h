@@ -10,6 +10,6 @@ inline constexpr int kUsageError = 2;
 
 // `sylvor-cli run [OPTIONS] SCRIPT`: 0 after a run, 1 when SCRIPT does not exist, 2 for bad
 // usage (with a message on stderr).
-int RunCommand(std::span<const std::string_view> args, const char* argv0);
+int RunCommand(std::span<const std::string_view> args);
 
 }  // namespace sylvor::cli

@@ -82,22 +82,22 @@ int main(int argc, char** argv) {
     return args.empty() ? 2 : 0;
   }
   if (args[0] == "config") {
-    const int status = sylvor::cli::ConfigCommand({args.begin() + 1, args.end()}, argv[0]);
+    const int status = sylvor::cli::ConfigCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }
   if (args[0] == "run") {
-    const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()}, argv[0]);
+    const int status = sylvor::cli::RunCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }
   if (args[0] == "rituals") {
-    const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()}, argv[0]);
+    const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }
   if (args[0] == "check") {
-    return sylvor::cli::CheckCommand({args.begin() + 1, args.end()}, argv[0]);
+    return sylvor::cli::CheckCommand({args.begin() + 1, args.end()});
   }
   std::cerr << "sylvor-cli: unknown command '" << args[0] << "'\n";
   PrintUsage(std::cerr);

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <clocale>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "rituals/UserProfile.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
@@ -22,10 +22,7 @@
 #include "shell/qt/Theme.h"
 
 int main(int argc, char** argv) {
-  std::error_code ec;
-  const std::filesystem::path executableDir =
-      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  sylvor::ProgramFolder folder = sylvor::ProgramFolder::Locate(executableDir);
+  sylvor::ProgramFolder folder = sylvor::ProgramFolder::OfThisProgram();
   sylvor::PrepareFlashPlayer(sylvor::HasFlashAnimations(folder.Join("videos")));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");
@@ -74,5 +71,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   window.Startup(arguments);
   if (window.QuitRequested()) return 0;
+  // On the first start the user is asked for the name the rituals call them by.
+  if (sylvor::OfferProfileOnce(program.store)) window.openProfile();
   return QApplication::exec();
 }

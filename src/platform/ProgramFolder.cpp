@@ -36,12 +36,23 @@ void UpdateUserFolder(const std::filesystem::path& installed, const std::filesys
   }
   for (const char* folder : kSharedFolders) {
     const fs::path target = user / folder;
-    if (fs::exists(fs::symlink_status(target, ec))) continue;
-    if (fs::is_directory(installed / folder, ec)) {
-      fs::create_directory_symlink(installed / folder, target, ec);
-    } else {
-      fs::create_directories(target, ec);
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (!fs::is_directory(installed / folder, ec)) {
+      if (!fs::exists(status)) fs::create_directories(target, ec);
+      continue;
     }
+    // A start that missed the installed copy left an empty folder here, or the installation
+    // moved: either is where the link belongs. A folder with the user's files stays as it is.
+    if (fs::is_symlink(status)) {
+      if (fs::exists(target, ec)) continue;
+      fs::remove(target, ec);
+    } else if (fs::is_directory(status)) {
+      if (!fs::is_empty(target, ec)) continue;  // also when it cannot be read
+      fs::remove(target, ec);
+    } else if (fs::exists(status)) {
+      continue;
+    }
+    fs::create_directory_symlink(installed / folder, target, ec);
   }
 }
 
@@ -79,6 +90,11 @@ ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executableDir) 
   const std::filesystem::path root = data / "sylvor";
   UpdateUserFolder(executableDir.parent_path() / "share" / "sylvor", root);
   return ProgramFolder(root);
+}
+
+ProgramFolder ProgramFolder::OfThisProgram() {
+  std::error_code ec;
+  return Locate(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
 }
 
 }  // namespace sylvor

@@ -20,14 +20,18 @@ class ProgramFolder {
   // else the user's data folder ($XDG_DATA_HOME/sylvor), made and brought up to date from the
   // installed copy beside the executable (../share/sylvor).
   static ProgramFolder Locate(const std::filesystem::path& executableDir);
+  // Locate for the running executable, found through the system (/proc/self/exe), whatever name
+  // or working folder started it: the desktop program and the headless tool find the same data.
+  static ProgramFolder OfThisProgram();
 
  private:
   std::filesystem::path root_;
 };
 
-// Makes or updates a user's program folder from the installed copy: shipped files of the
+// Makes or repairs a user's program folder from the installed copy: shipped files of the
 // folders the user changes (spells, subliminals, notes) are copied when the user's folder lacks
-// them, never over the user's own; the read-only media folders are linked.
+// them, never over the user's own; the read-only media folders are linked, and an empty real
+// folder or a broken link where such a link belongs becomes the link.
 void UpdateUserFolder(const std::filesystem::path& installed, const std::filesystem::path& user);
 
 // A name with "\" separators as a path of this platform.

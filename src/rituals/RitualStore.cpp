@@ -1,8 +1,9 @@
 #include "rituals/RitualStore.h"
 
-#include <charconv>
 #include <system_error>
 
+#include "base/ErrorInfo.h"
+#include "base/Numbers.h"
 #include "base/TextCodec.h"
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
@@ -35,13 +36,18 @@ std::string ListKey(int64_t index) {
   return "list" + std::to_string(index);
 }
 
-// The count as a whole number; 0 when it is not one.
+// The count read as the script language reads a number ("2.0", "+2" and " 2" are 2), its
+// whole part; 0 when it is no positive number, beyond kMaxRitualCount when it is huge.
 int64_t ParseCount(std::string_view text) {
-  int64_t count = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (ec == std::errc::result_out_of_range) return kMaxRitualCount + 1;
-  if (ec != std::errc() || end != text.data() + text.size() || count < 0) return 0;
-  return count;
+  double count = 0;
+  try {
+    count = NumberOf(text);
+  } catch (const ErrorInfo&) {
+    return kMaxRitualCount + 1;  // too large for a number at all
+  }
+  if (!(count >= 1)) return 0;
+  if (count > static_cast<double>(kMaxRitualCount)) return kMaxRitualCount + 1;
+  return static_cast<int64_t>(count);
 }
 
 // Reads a file that may be missing: no value when it is, false when it exists but fails.
@@ -139,9 +145,14 @@ StoreStatus RitualStore::AddRitual(std::string_view name, const std::vector<std:
                                    std::string_view inventory, std::string_view notes) {
   StoreStatus status = SaveRitualFiles(name, rows, inventory, notes);
   if (!status.Ok()) return status;
-  const int64_t count = ritualCount_ + 1;
+  // A hand-edited count may hide entries beyond it: the new entry takes the first free key from
+  // the count on, so that no ritual is overwritten, and the hidden ones are listed again.
+  const IniDocument index = ReadIndex(IndexPath());
+  int64_t slot = ritualCount_;
+  while (index.Get("LIST", ListKey(slot))) ++slot;
+  const int64_t count = slot + 1;
   // The count goes last: until it is written the new key lies beyond the list and is ignored.
-  if (!WriteIndexValue("LIST", ListKey(count - 1), name, IndexPath()) ||
+  if (!WriteIndexValue("LIST", ListKey(slot), name, IndexPath()) ||
       !WriteIndexValue("DATA", "Spells", std::to_string(count), IndexPath())) {
     return {"The files of the ritual \"" + std::string(name) +
             "\" were saved, but it could not be added to the list of rituals" +

@@ -43,15 +43,17 @@ class RitualStore {
 
   // Writes "[data]", "Spells = 0", "[List]" when there is no index; false when that failed.
   bool CreateIndexIfMissing();
-  // Reads "Spells" into RitualCount: 0 when missing or not a whole number; a count far beyond
-  // what a person keeps (a damaged file) becomes the number of names listed from list0 on.
+  // Reads "Spells" into RitualCount as the script language reads a number, its whole part: 0
+  // when missing or no positive number; a count far beyond what a person keeps (a damaged
+  // file) becomes the number of names listed from list0 on.
   int64_t ReadRitualCount();
   int64_t RitualCount() const { return ritualCount_; }
   // The names list0 to list(RitualCount - 1); a missing key is an empty name.
   std::vector<std::string> ReadRitualNames() const;
 
   // Adds a list entry and writes the three files; a second ritual of a name overwrites the
-  // files of the first. Files first, then the index: on failure the index is as it was.
+  // files of the first. The entry never replaces one that exists: it takes the first free key
+  // from the count on. Files first, then the index: on failure the index is as it was.
   StoreStatus AddRitual(std::string_view name, const std::vector<std::string>& rows,
                         std::string_view inventory, std::string_view notes);
   // Rewrites the three files of a ritual; the index is not touched.

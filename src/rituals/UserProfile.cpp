@@ -1,5 +1,7 @@
 #include "rituals/UserProfile.h"
 
+#include "base/TextUtil.h"
+
 namespace sylvor {
 
 namespace {
@@ -11,14 +13,14 @@ std::string GenderText(bool male) {
 
 UserProfile ReadUserProfile(SettingsStore& store) {
   UserProfile profile;
-  profile.name = store.ReadSetting(kFile, "settings", "name", "User");
+  profile.name = store.UserName();
   profile.trigger = store.ReadSetting(kFile, "settings", "trigger", "Sleep");
   profile.male = store.ReadSetting(kFile, "settings", "gender", "Male") == "Male";
   return profile;
 }
 
 void ApplyUserProfile(const UserProfile& profile, UserValues& user) {
-  user.name = profile.name;
+  user.name = NameOrUser(profile.name);
   user.trigger = profile.trigger;
   user.gender = GenderText(profile.male);
 }
@@ -29,6 +31,12 @@ bool SaveUserProfile(const UserProfile& profile, SettingsStore& store, UserValue
                      store.WriteSetting(kFile, "settings", "gender", GenderText(profile.male));
   if (saved) ApplyUserProfile(profile, user);
   return saved;
+}
+
+bool OfferProfileOnce(SettingsStore& store) {
+  if (store.ReadSetting(kFile, "settings", "profileoffered", "") == "1") return false;
+  if (!TrimBlanks(store.ReadSetting(kFile, "settings", "name", "")).empty()) return false;
+  return store.WriteSetting(kFile, "settings", "profileoffered", "1");
 }
 
 }  // namespace sylvor

@@ -128,10 +128,9 @@ void SessionWindow::Start() {
   SessionContext& p = ctx_;
   Configuration& config = p.config;
   EngineState& state = p.state;
-  if (launch_.windowState > 0) {
-    views_.window->SetWindowState(launch_.windowState);
-    config.SetValue(Setting::optFullScreen, 1);
-  }
+  if (launch_.windowState > 0) views_.window->SetWindowState(launch_.windowState);
+  // Whatever this session was, the next one is full screen again.
+  config.SetValue(Setting::optFullScreen, 1);
   views_.window->SetGeometry({0, 0, p.screen.width, p.screen.height});
   views_.window->SetCaption("");
   views_.loadDialog->SetValue(0);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/TextCodec.h"
+#include "base/TextUtil.h"
 #include "platform/FileIo.h"
 #include "settings/IniDocument.h"
 
@@ -20,6 +21,10 @@ std::string KeySentence(std::string_view key, std::string_view section) {
 }
 
 }  // namespace
+
+std::string NameOrUser(std::string name) {
+  return TrimBlanks(name).empty() ? "User" : name;
+}
 
 std::filesystem::path SettingsStore::PathOf(int16_t fileId) const {
   switch (fileId) {

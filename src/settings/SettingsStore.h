@@ -11,6 +11,9 @@
 namespace sylvor {
 
 // The two INI files under notes/: program settings (file id 1) and script variables (file id 2).
+// The name rituals greet the user by: `name`, or "User" while it is blank (none was set).
+std::string NameOrUser(std::string name);
+
 class SettingsStore {
  public:
   static constexpr int16_t kSettingsFile = 1;
@@ -28,7 +31,9 @@ class SettingsStore {
                     std::string_view value);
 
   // The user's name as start-up reads it: "User" until one is set.
-  std::string UserName() { return ReadSetting(kSettingsFile, "settings", "name", "User"); }
+  std::string UserName() {
+    return NameOrUser(ReadSetting(kSettingsFile, "settings", "name", "User"));
+  }
 
   // The path of a file id, or empty for an unknown id.
   std::filesystem::path PathOf(int16_t fileId) const;

@@ -78,4 +78,14 @@ FrameRect CaptionTextBand(const FrameMetrics& m, int width, int buttonsLeft, int
   return {left, (m.captionHeight - textHeight) / 2, std::max(0, right - left), textHeight};
 }
 
+int CaptionFitWidth(const FrameMetrics& m, const SkinSettings& s, int textWidth, int buttons) {
+  const int ends = s.p_LeftEnd + (m.captionWidth - s.p_ActiveRight);
+  const FrameRect icon = IconRect(m);
+  // Right of the text band: the buttons (ButtonRects) or the right side, whichever is wider.
+  const int buttonsRoom = buttons > 0 ? buttons * (m.buttonWidth + 1) - 1 - s.p_ButtonOffsetX : 0;
+  const int text =
+      icon.x + icon.width + kIconGap + textWidth + kIconGap + std::max(buttonsRoom, m.right);
+  return std::max(ends, text);
+}
+
 }  // namespace sylvor

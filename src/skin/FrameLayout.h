@@ -54,4 +54,9 @@ FrameRect IconRect(const FrameMetrics& metrics);
 // of the right side), as high as the text and centred in the caption.
 FrameRect CaptionTextBand(const FrameMetrics& metrics, int width, int buttonsLeft, int textHeight);
 
+// The narrowest window whose caption bar is whole (its two ends side by side, no seam between)
+// and whose caption text of `textWidth` pixels is not cut, with `buttons` caption buttons.
+int CaptionFitWidth(const FrameMetrics& metrics, const SkinSettings& settings, int textWidth,
+                    int buttons);
+
 }  // namespace sylvor

@@ -38,6 +38,7 @@ TEST(CeremonySession, BeforeSleepPlaysItsScriptVideoAudioAndSubliminals) {
   const std::vector<std::string> popups = fields("popup");
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups[0], "popup\tSleep well");
+  EXPECT_TRUE(fields("flash").empty());  // no phrases at the edges of a prayer
   EXPECT_TRUE(fields("message").empty());
 }
 

@@ -41,6 +41,19 @@ TEST_F(LoadRitualSessionTest, ChoosesThePagesFilesAndLaterPagesReplaceThem) {
   EXPECT_TRUE(t.Events().empty());
 }
 
+TEST_F(LoadRitualSessionTest, ARitualHasNoEdgePhrasesButKeepsItsSubliminals) {
+  config().SetValue(Setting::chkFlash2, 1);
+  config().SetValue(Setting::chkFlash7, 1);
+  config().SetValue(Setting::chkEnableSubliminals, 1);
+  Load("cersleep");
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(config().Value(static_cast<Setting>(static_cast<int>(Setting::chkFlash1) + i)), 0)
+        << "chkFlash" << i + 1;
+  }
+  EXPECT_EQ(config().Value(Setting::chkEnableSubliminals), 1);
+  EXPECT_EQ(config().SubliminalsFile, "defaultsub.txt");
+}
+
 TEST_F(LoadRitualSessionTest, LoadingTwiceLeavesWhatLoadingOnceLeaves) {
   config().SetValue(Setting::chkEnableCustom, 1);
   Load("cersol");

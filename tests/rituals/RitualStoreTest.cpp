@@ -117,6 +117,12 @@ TEST_F(RitualStoreTest, CountAndNamesFromDamagedIndexes) {
       {"[data]\r\nSpells=\r\n[List]\r\nlist0=A\r\n", {}},
       {"[data]\r\nSpells=abc\r\n[List]\r\nlist0=A\r\n", {}},
       {"[data]\r\nSpells=-2\r\n[List]\r\nlist0=A\r\n", {}},
+      // A hand-edited count is read as the script language reads numbers.
+      {"[data]\r\nSpells=2.0\r\n[List]\r\nlist0=A\r\nlist1=B\r\n", {"A", "B"}},
+      {"[data]\r\nSpells=+2\r\n[List]\r\nlist0=A\r\nlist1=B\r\n", {"A", "B"}},
+      {"[data]\r\nSpells=2.7\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist2=C\r\n", {"A", "B"}},
+      {"[data]\r\nSpells=2e0\r\n[List]\r\nlist0=A\r\nlist1=B\r\n", {"A", "B"}},
+      {"[data]\r\nSpells=0.5\r\n[List]\r\nlist0=A\r\n", {}},
       {"[data]\r\nSpells=1000000000000\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist3=D\r\n", {"A", "B"}},
       {"[data]\r\nSpells=99999999999999999999999\r\n[List]\r\nlist0=A\r\n", {"A"}},
       {"garbage\r\n[DATA]\r\n spells = 2 \r\nSpells=1\r\n= x\r\n[list]\r\nLIST1=B\r\n"
@@ -135,6 +141,28 @@ TEST_F(RitualStoreTest, AddingCountsOnFromAnUnreadableCountAsZero) {
   store.ReadRitualCount();
   Add("Moon");
   EXPECT_EQ(Index(), "[data]\r\nSpells=1\r\n[List]\r\nlist0=Moon\r\n");
+}
+
+TEST_F(RitualStoreTest, AddingNeverOverwritesAnEntryBeyondAHandEditedCount) {
+  struct Case {
+    const char* index;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[data]\r\nSpells=2.0\r\n[List]\r\nlist0=A\r\nlist1=B\r\n",
+       "[data]\r\nSpells=3\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist2=Moon\r\n"},
+      {"[data]\r\nSpells=0\r\n[List]\r\nlist0=A\r\nlist1=B\r\n",
+       "[data]\r\nSpells=3\r\n[List]\r\nlist0=A\r\nlist1=B\r\nlist2=Moon\r\n"},
+      {"[data]\r\nSpells=1\r\n[List]\r\nlist0=A\r\nlist1=\r\nlist3=D\r\n",
+       "[data]\r\nSpells=3\r\n[List]\r\nlist0=A\r\nlist1=\r\nlist3=D\r\nlist2=Moon\r\n"},
+  };
+  for (const Case& c : cases) {
+    folder.Write("notes/Settings.ini", c.index);
+    store.ReadRitualCount();
+    Add("Moon");
+    EXPECT_EQ(Index(), c.after) << c.index;
+    EXPECT_EQ(store.ReadRitualNames().back(), "Moon") << c.index;
+  }
 }
 
 TEST_F(RitualStoreTest, IndexValuesAreCutAt254CharactersAndAtNul) {

@@ -57,6 +57,45 @@ TEST(UserProfile, SavingStoresTheThreeKeysAndSetsTheRunTimeValues) {
   EXPECT_FALSE(back.male);
 }
 
+TEST(UserProfile, ABlankNameIsNoNameAndRitualsGreetUser) {
+  for (const char* stored : {"", "   "}) {
+    test::TestProgram t;
+    t.folder.Write("notes/sy.ini", std::string("[settings]\r\nname=") + stored + "\r\n");
+    EXPECT_EQ(t.program.store.UserName(), "User") << '"' << stored << '"';
+    EXPECT_EQ(ReadUserProfile(t.program.store).name, "User");
+    ASSERT_TRUE(SaveUserProfile({stored, "Sleep", true}, t.program.store, t.program.state.user));
+    EXPECT_EQ(t.program.state.user.name, "User");
+    t.program.ReadStartupSettings();
+    EXPECT_EQ(t.RunScript("<chant>Welcome, <name>."),
+              std::vector<std::string>{"show\tWelcome, User."});
+  }
+}
+
+TEST(UserProfile, TheProfileIsOfferedOnceOnTheFirstStart) {
+  struct Case {
+    const char* settings;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"[settings]\r\nsystemtrayicon=2\r\n", true},
+      {"[settings]\r\nname=\r\n", true},
+      {"[settings]\r\nname=Raven\r\n", false},
+      {"[settings]\r\nname=User\r\n", false},
+      {"[settings]\r\nprofileoffered=1\r\n", false},
+  };
+  for (const Case& c : cases) {
+    test::TestProgram t;
+    t.folder.Write("notes/sy.ini", c.settings);
+    EXPECT_EQ(OfferProfileOnce(t.program.store), c.offered) << c.settings;
+    EXPECT_FALSE(OfferProfileOnce(t.program.store)) << c.settings;  // never twice
+  }
+  test::TestProgram none;  // no settings file at all: the very first start
+  EXPECT_TRUE(OfferProfileOnce(none.program.store));
+  EXPECT_FALSE(OfferProfileOnce(none.program.store));
+  EXPECT_TRUE(none.Events().empty());
+}
+
 TEST(UserProfile, AFailedSaveKeepsTheRunTimeValues) {
   test::TestProgram t;
   std::filesystem::remove_all(t.folder.Path() / "notes");

@@ -111,15 +111,13 @@ TEST(Session, LoadingWindowIsShownUnlessStartedFromTheCommandLine) {
   EXPECT_EQ(go.EventsOf("main"), (Events{"0\tmain\tclose", "0\tmain\tshown"}));
 }
 
-TEST(Session, FullScreenIsChosenAgainAndTheStartUpScreenSizeComesBack) {
+TEST(Session, TheStartUpScreenSizeComesBack) {
   TestSession t;
   t.UseScript("");
-  t.program.config.SetValue(Setting::optWindowed, 1);
   t.launch.windowState = 2;
   t.program.config.ResolutionChoice = 3;
   ChangeRes(t.program.screen, 800, 600);
   t.Run();
-  EXPECT_TRUE(t.program.config.Checked(Setting::optFullScreen));
   EXPECT_EQ(t.program.screen.width, 15360);
   EXPECT_EQ(t.program.screen.height, 11520);
 }

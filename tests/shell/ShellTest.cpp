@@ -142,6 +142,18 @@ TEST(StartRitual, PopUpSessionHidesTheProgramWaitsForItsTimeThenRuns) {
   EXPECT_FALSE(f.starter.Busy());
 }
 
+TEST(StartRitual, AWindowedSessionLeavesFullScreenForTheNextOne) {
+  StartFixture f;
+  f.t.program.config.SetValue(Setting::optWindowed, 1);
+  f.starter.StartRitual();
+  EXPECT_EQ(f.t.views.WindowState(), 0);
+  EXPECT_TRUE(f.t.program.config.Checked(Setting::optFullScreen));
+  EXPECT_FALSE(f.t.program.config.Checked(Setting::optWindowed));
+  f.starter.StartRitual();
+  EXPECT_EQ(f.t.views.WindowState(), 2);
+  EXPECT_EQ(f.t.EventsOf("show").size(), 2u);
+}
+
 TEST(StartRitual, RandomStartWaitsAtLeastOneMillisecond) {
   StartFixture f;
   f.t.program.config.SetValue(Setting::optSessionPopup, 1);

@@ -1,11 +1,15 @@
 #include "platform/qt/QtDialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace sylvor {
 
 int QtDialogs::ShowMessage(std::string_view text, int style, std::string_view title) {
-  QMessageBox boxWindow(parent_);
+  // A box belongs to the window the user works in (a ritual page, an editor): it shows above
+  // that window and hands the focus back to it. Else it belongs to the main window.
+  QWidget* owner = QApplication::activeWindow();
+  QMessageBox boxWindow(owner != nullptr ? owner : parent_.data());
   boxWindow.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
   QString body = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -7,11 +7,11 @@
 
 namespace sylvor {
 
-// Message boxes as modal QMessageBox dialogs.
+// Message boxes as modal QMessageBox dialogs over the active window of the program.
 class QtDialogs : public Dialogs {
  public:
   int ShowMessage(std::string_view text, int style, std::string_view title) override;
-  // The window the boxes are centred on.
+  // The window the boxes are centred on while no window of the program is active.
   void SetParent(QWidget* parent) { parent_ = parent; }
 
  private:

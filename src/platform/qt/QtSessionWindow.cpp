@@ -8,6 +8,14 @@
 
 namespace sylvor {
 
+namespace {
+QLabel* NamedLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  return label;
+}
+}  // namespace
+
 QtSessionWindowWidget::QtSessionWindowWidget() {
   setObjectName("frmHypno");
   setWindowTitle(QString());
@@ -61,8 +69,8 @@ void QtSessionWindowWidget::paintEvent(QPaintEvent* event) {
 QtSessionWindow::QtSessionWindow(QScreen* screen)
     : QtView(nullptr),
       window_(new QtSessionWindowWidget),
-      top_(new QLabel(window_.get())),
-      bottom_(new QLabel(window_.get())) {
+      top_(NamedLabel("Subliminal", window_.get())),
+      bottom_(NamedLabel("Subliminal2", window_.get())) {
   widget_ = window_.get();
   if (screen != nullptr) window_->setScreen(screen);
   for (QLabel* label : window_->findChildren<QLabel*>()) {

@@ -35,6 +35,8 @@ void QtView::SetGeometry(const Bounds& b) {
 }
 
 QtLabel::QtLabel(QLabel* label) : QtView(label) {
+  // Script text, list lines and phrases show as they are written: "<i>" and "&amp;" included.
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);
 }

@@ -31,8 +31,8 @@ class QtView : public virtual View {
   QPointer<QWidget> widget_;
 };
 
-// A label that sizes itself to its caption; fonts that are not installed fall back to the
-// nearest one Qt finds.
+// A label that shows its caption literally (plain text) and sizes itself to it as shown; fonts
+// that are not installed fall back to the nearest one Qt finds.
 class QtLabel : public LabelView, public QtView {
  public:
   explicit QtLabel(QLabel* label);

@@ -77,7 +77,10 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   status->setSizeGripEnabled(false);
   countPanel_ = new QLabel(this);
   countPanel_->setObjectName(QStringLiteral("ritualCount"));
-  status->addWidget(new QLabel(QStringLiteral("Total my rituals:"), this));
+  countPanel_->setTextFormat(Qt::PlainText);
+  auto* total = new QLabel(QStringLiteral("Total my rituals:"), this);
+  total->setTextFormat(Qt::PlainText);
+  status->addWidget(total);
   status->addWidget(countPanel_, 1);
   countPanel_->setAccessibleName(QStringLiteral("Total my rituals:"));
 

@@ -18,6 +18,7 @@ QString Text(std::string_view text) {
 
 QLabel* MakeDescription(std::string_view text, QWidget* parent) {
   auto* label = new QLabel(Text(text), parent);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
@@ -35,8 +36,13 @@ CategoryPage::CategoryPage(CategoryPageId id, RitualsContext& context, QWidget* 
   setWindowTitle(Text(spec.caption));
   setAccessibleName(Text(spec.caption));
 
+  // Compact buttons and gaps leave the descriptions the room to be read whole at the main
+  // window's fixed size; the longest takes four lines.
+  setStyleSheet(QStringLiteral("QPushButton { padding: 3px 6px; }"));
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
   auto* grid = new QGridLayout;
+  grid->setVerticalSpacing(4);
   layout->addLayout(grid);
   for (int row = 0; row < static_cast<int>(spec.rows.size()); ++row) {
     for (int column = 0; column < 3; ++column) {

@@ -10,6 +10,7 @@ namespace sylvor {
 // name.
 inline QLabel* MakeFieldLabel(const QString& caption, QWidget* field, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
+  label->setTextFormat(Qt::PlainText);
   label->setBuddy(field);
   field->setAccessibleName(caption.trimmed());
   return label;

@@ -4,13 +4,15 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace sylvor {
 
 bool PrintWidgetImage(QWidget& widget, QPrinter& printer) {
-  const QPixmap image = widget.grab();
+  // The client area only: a skinned window's caption bar and frame lie in its contents margins.
+  const QPixmap image = widget.grab(widget.contentsRect());
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const QRect page = painter.viewport();
@@ -61,6 +63,13 @@ QFont RitualPrintFont() {
 void PrintOrOfferPdf(std::unique_ptr<QPrinter> printer, Printers& printers, Dialogs& dialogs,
                      QWidget* parent, const std::function<bool(QPrinter&)>& print) {
   if (printer && print(*printer)) return;
+  // After the question and its dialogs the page is in front again, whatever the window manager
+  // brings forward when they close.
+  const auto inFront = qScopeGuard([parent] {
+    if (parent == nullptr) return;
+    parent->window()->raise();
+    parent->window()->activateWindow();
+  });
   const char* question = printer
                              ? "The page could not be printed.\r\nSave it as a PDF file instead?"
                              : "No printer is installed.\r\nSave the page as a PDF file instead?";

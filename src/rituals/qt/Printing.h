@@ -12,7 +12,8 @@
 
 namespace sylvor {
 
-// An image of the widget as it is on the screen, scaled to fit one page. False on failure.
+// An image of the widget's client area as it is on the screen (no caption bar, no frame),
+// scaled to fit one page. False on failure.
 bool PrintWidgetImage(QWidget& widget, QPrinter& printer);
 // Text with CR LF line breaks, wrapped to the page and continued on further pages.
 bool PrintText(const QString& text, const QFont& font, QPrinter& printer);
@@ -21,6 +22,7 @@ QFont RitualPrintFont();
 
 // Prints with `print` on `printer`. When there is no printer or printing fails, the user is
 // offered to save a PDF file instead; every failure ends in a message, never in a broken page.
+// The questions belong to `parent`'s window, which is in front again afterwards.
 void PrintOrOfferPdf(std::unique_ptr<QPrinter> printer, Printers& printers, Dialogs& dialogs,
                      QWidget* parent, const std::function<bool(QPrinter&)>& print);
 

@@ -48,8 +48,9 @@ ProfileWindow::ProfileWindow(SettingsStore& store, UserValues& user, QWidget* pa
   trigger_->setText(QString::fromStdString(profile.trigger));
   (profile.male ? male_ : female_)->setChecked(true);
   ApplyUserProfile(profile, user_);
-  Set_Skin(this);
-  setFixedSize(sizeHint());
+  const cNeoClass* skin = Set_Skin(this);
+  // Wide enough for its whole caption: "Sylvor: Magick Name" uncut, the caption bar seamless.
+  setFixedSize(sizeHint().expandedTo(QSize(skin->CaptionFitWidth(), 0)));
 }
 
 void ProfileWindow::showEvent(QShowEvent* event) {

@@ -94,6 +94,20 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   fields->addWidget(inventory_, 7, 0, 1, 4);
   fields->addWidget(checkButton, 8, 2);
   fields->addWidget(saveButton, 8, 3);
+  // The edit window's name is locked: without a chosen ritual nothing could ever be saved.
+  const bool noRitual = !create && start.name.empty();
+  if (noRitual) {
+    const QString why = QStringLiteral(
+        "No ritual is chosen, so there is nothing to save. Close this window, choose a ritual "
+        "in the Book of Shadows and press \"Edit Ritual\" again.");
+    auto* reason = new QLabel(why, this);
+    reason->setObjectName(QStringLiteral("noRitual"));
+    reason->setTextFormat(Qt::PlainText);
+    reason->setWordWrap(true);
+    fields->addWidget(reason, 8, 0, 1, 2);
+    saveButton->setEnabled(false);
+    saveButton->setToolTip(why);
+  }
 
   auto* phrases = new QVBoxLayout;
   for (const PhraseButton& phrase : kPhraseButtons) {
@@ -109,7 +123,7 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
 
   auto* menus = new QMenuBar(this);
   QMenu* ritual = menus->addMenu(QStringLiteral("Ritual"));
-  ritual->addAction(QStringLiteral("Save"), this, &RitualEditor::Save);
+  ritual->addAction(QStringLiteral("Save"), this, &RitualEditor::Save)->setEnabled(!noRitual);
   ritual->addSeparator();
   ritual->addAction(QStringLiteral("Exit"), this, &RitualEditor::reject);
   QMenu* help = menus->addMenu(QStringLiteral("Help"));
@@ -131,6 +145,17 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   connect(rows_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });
   Set_Skin(this);
+  start_ = Draft();
+}
+
+void RitualEditor::reject() {
+  if (!saved_ && Draft() != start_ &&
+      context_.dialogs.ShowMessage("Close without saving? What you changed in this ritual will "
+                                   "be lost.",
+                                   box::kYesNo | box::kQuestion, "Sylvor") != box::kAnswerYes) {
+    return;
+  }
+  QDialog::reject();
 }
 
 void RitualEditor::CheckRows() {

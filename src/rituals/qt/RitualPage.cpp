@@ -33,6 +33,7 @@ RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWid
   if (!spec.note.empty()) {
     auto* note = new QLabel(Text(spec.note), this);
     note->setObjectName(QStringLiteral("note"));
+    note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     layout->addWidget(note, 0, 0);
   }
@@ -40,6 +41,7 @@ RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWid
   for (const std::string& item : spec.inventory) items << Text(item);
   auto* inventory = new QLabel(items.join(QLatin1Char('\n')), this);
   inventory->setObjectName(QStringLiteral("inventory"));
+  inventory->setTextFormat(Qt::PlainText);
   inventory->setAccessibleName(QStringLiteral("Inventory"));
   inventory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   inventory->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

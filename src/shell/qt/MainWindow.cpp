@@ -16,13 +16,15 @@
 
 #include "platform/FileIo.h"
 #include "shell/qt/Artwork.h"
+#include "shell/qt/StartWaitWindow.h"
 #include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
 namespace {
 
-constexpr const char* kHomePage = "https://sylvor.example.org";
+// The product's web address: empty until the project has one, and nothing shows it till then.
+constexpr QLatin1StringView kHomePage("");
 constexpr const char* kStyle = R"(
   QLabel#title { color: #e4e8f4; font-size: 20pt; font-family: serif; }
   QPushButton { background: #1d2658; color: #e4e8f4; border: 1px solid #5a6496;
@@ -117,14 +119,16 @@ MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker pla
   content_->addWidget(home_);
   right->addWidget(content_, 1);
   auto* bottom = new QHBoxLayout;
-  auto* link =
-      new QLabel(QString("<a style=\"color:#9fb0ff\" href=\"%1\">%1</a>").arg(kHomePage), this);
-  link->setObjectName("Label14");
-  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  link->setOpenExternalLinks(false);
-  connect(link, &QLabel::linkActivated, this,
-          [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
-  bottom->addWidget(link);
+  if (!kHomePage.isEmpty()) {
+    auto* link =
+        new QLabel(QString("<a style=\"color:#9fb0ff\" href=\"%1\">%1</a>").arg(kHomePage), this);
+    link->setObjectName("Label14");
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setOpenExternalLinks(false);
+    connect(link, &QLabel::linkActivated, this,
+            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    bottom->addWidget(link);
+  }
   bottom->addStretch();
   QPushButton* closePages = AddButton("UseMealPrayer", "", this);
   closePages->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -164,14 +168,26 @@ QWidget* MainWindow::MakeHome() {
   auto* title = new QLabel("Sylvor - Wiccan's assistant ", home);
   title->setObjectName("title");
   layout->addWidget(title, 0, 0, 1, 2);
+  title->setTextFormat(Qt::PlainText);
   int row = 1;
   for (const auto& [key, text] : kLegend) {
-    const QString line = *key != '\0' ? QString("<b>%1</b> %2").arg(key, text)
-                                      : QString("&nbsp;&nbsp;&nbsp;&nbsp;%1").arg(text);
-    auto* label = new QLabel(line, home);
-    label->setTextFormat(Qt::RichText);
+    // Each text as it is written, its double blanks included: a bold caption, then its line.
+    auto* line = new QHBoxLayout;
+    if (*key != '\0') {
+      auto* caption = new QLabel(key, home);
+      caption->setTextFormat(Qt::PlainText);
+      QFont bold = caption->font();
+      bold.setBold(true);
+      caption->setFont(bold);
+      line->addWidget(caption);
+    } else {
+      line->addSpacing(24);
+    }
+    auto* label = new QLabel(text, home);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    layout->addWidget(label, row++, 0);
+    line->addWidget(label, 1);
+    layout->addLayout(line, row++, 0);
   }
   layout->addWidget(new PentaclePicture(home), 1, 1, row - 1, 1, Qt::AlignTop);
   layout->setColumnStretch(0, 1);
@@ -218,6 +234,8 @@ void MainWindow::ShowPage(const std::string& page) {
     target = widget;
   }
   content_->setCurrentWidget(target);
+  // A page may have hidden itself (the Book of Shadows after "Load"); its button shows it again.
+  target->show();
 }
 
 void MainWindow::OpenManual() {
@@ -263,7 +281,7 @@ void MainWindow::ShowAbout() {
                  "performed as guided sessions.",
                  &about));
   text->addWidget(new QLabel("Copyright the Sylvor developers. All rights reserved.", &about));
-  text->addWidget(new QLabel(kHomePage, &about));
+  if (!kHomePage.isEmpty()) text->addWidget(new QLabel(kHomePage, &about));
   auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
   connect(ok, &QDialogButtonBox::accepted, &about, &QDialog::accept);
   text->addWidget(ok);
@@ -293,6 +311,17 @@ void MainWindow::AddTrayIcon() {
 void MainWindow::SetStartPending(bool pending) {
   startNowAction_->setVisible(pending);
   cancelAction_->setVisible(pending);
+  if (pending && !QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (!waitWindow_) {
+      waitWindow_ = std::make_unique<StartWaitWindow>([this] { shell_.Starter().StartNow(); },
+                                                      [this] { shell_.Starter().CancelStart(); },
+                                                      [this] { EndProgram(); });
+    }
+    waitWindow_->move(screen()->availableGeometry().center() - waitWindow_->rect().center());
+    waitWindow_->show();
+  } else if (waitWindow_) {
+    waitWindow_->hide();
+  }
 }
 
 void MainWindow::SetSubliminalsRunning(bool running) {

@@ -53,6 +53,8 @@ class MainWindow : public QWidget, public ShellView {
   void SetStartPending(bool pending) override;
   void SetSubliminalsRunning(bool running) override;
 
+  QSystemTrayIcon& Tray() { return tray_; }
+
   // The window that "Name" opens (the profile); set by the program's assembly.
   std::function<void()> openProfile;
 
@@ -78,6 +80,7 @@ class MainWindow : public QWidget, public ShellView {
   QAction* cancelAction_ = nullptr;
   QAction* stopSubliminalsAction_ = nullptr;
   std::unique_ptr<QWidget> help_;
+  std::unique_ptr<QWidget> waitWindow_;  // the tray menu's actions where there is no tray
   bool quitRequested_ = false;
 };
 

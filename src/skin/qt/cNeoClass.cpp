@@ -102,6 +102,14 @@ FrameArea cNeoClass::AreaAt(QPoint pos) const {
                  settings_);
 }
 
+int cNeoClass::CaptionFitWidth() const {
+  if (!window_) return 0;
+  const int text = QFontMetrics(CaptionFont(window_->font()))
+                       .horizontalAdvance(CaptionText(window_->windowTitle()));
+  const auto buttons = ShownButtons(Buttons(), window_->isMaximized()).size();
+  return sylvor::CaptionFitWidth(metrics_, settings_, text, static_cast<int>(buttons));
+}
+
 WindowButtons cNeoClass::Buttons() const {
   return window_ ? buttons_ : WindowButtons{};
 }

@@ -81,11 +81,15 @@ class cNeoClass : public QObject {
   int p_BottomBorderHeight() const { return settings_.p_BottomBorderHeight; }
   void p_BottomBorderHeight(int height) { settings_.p_BottomBorderHeight = height; }
   const SkinSettings& Settings() const { return settings_; }
+  const FrameMetrics& Metrics() const { return metrics_; }
 
   QWidget* Window() const { return window_; }
   // Resizable: not of fixed size. Maximised windows keep this but lose their resize areas.
   bool Resizable() const;
   FrameArea AreaAt(QPoint windowPos) const;
+  // The narrowest width at which the window's caption bar is whole and its caption text uncut;
+  // 0 while no window is attached.
+  int CaptionFitWidth() const;
   WindowButtons Buttons() const;
   const QPixmap& FrameBuffer();
 

@@ -203,14 +203,20 @@ TEST_F(BookOfShadowsTest, EditSavedRewritesTheFilesAndShowsThem) {
   EXPECT_EQ(t.folder.Read("notes/Settings.ini"), index);
 }
 
-TEST_F(BookOfShadowsTest, EditWithNoRitualChosenWritesNoNamelessFiles) {
+TEST_F(BookOfShadowsTest, EditWithNoRitualChosenSaysWhyAndWritesNoNamelessFiles) {
   Open();
   WithEditor("Edit Ritual", [this](RitualEditor& editor) {
     EXPECT_EQ(editor.findChild<QLineEdit*>("name")->text(), "");
+    EXPECT_FALSE(Button(editor, "Save")->isEnabled());
+    const QLabel* reason = editor.findChild<QLabel*>("noRitual");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_TRUE(reason->text().contains("No ritual is chosen"));
     Button(editor, "Save")->click();
-    EXPECT_EQ(t.Events().size(), 1u);
+    EXPECT_TRUE(t.Events().empty());
     editor.reject();
   });
+  EXPECT_TRUE(t.Events().empty());
   EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "spells/.txt"));
   EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "notes/.not"));
   EXPECT_EQ(t.folder.Read("notes/Settings.ini"), "[data]\r\nSpells = 0\r\n[List]\r\n");

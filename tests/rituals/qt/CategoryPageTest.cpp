@@ -2,10 +2,15 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
+#include "platform/qt/QtDialogs.h"
 #include "rituals/qt/CategoryPage.h"
 #include "rituals/qt/RitualsFixture.h"
 #include "rituals/qt/RitualsPages.h"
+#include "skin/qt/cNeoClass.h"
 
 namespace sylvor {
 namespace {
@@ -104,12 +109,52 @@ TEST_F(CategoryPageTest, APageShowsItsNoteAndInventory) {
   EXPECT_EQ(prayer.findChild<QPushButton*>("UsePrint")->accessibleName(), "Print");
 }
 
-TEST_F(CategoryPageTest, PrintPutsThePageOnOnePageOfTheDefaultPrinter) {
+TEST_F(CategoryPageTest, PrintPutsThePagesClientAreaOnOnePageOfTheDefaultPrinter) {
   RitualPage page(*FindRitualPage("cer3"), context);
   page.show();
   page.findChild<QPushButton*>("UsePrint")->click();
   EXPECT_EQ(test::PdfPages(printers.printerFile), 1);
   EXPECT_TRUE(t.Events().empty());
+  // The picture printed is the client area: without the skin's caption bar and frame.
+  const cNeoClass* skin = page.findChild<cNeoClass*>();
+  ASSERT_NE(skin, nullptr);
+  ASSERT_EQ(skin->Window(), &page);
+  const FrameMetrics& frame = skin->Metrics();
+  EXPECT_EQ(
+      test::PdfImageSize(printers.printerFile),
+      QSize(page.width() - frame.left - frame.right, page.height() - frame.top - frame.bottom) *
+          page.devicePixelRatio());
+}
+
+TEST_F(CategoryPageTest, TheNoPrinterQuestionBelongsToThePageWhichStaysInFront) {
+  printers.installed = false;
+  QtDialogs boxes;
+  QWidget mainWindow;
+  boxes.SetParent(&mainWindow);
+  RitualsContext withBoxes{
+      t.program.folder,    boxes, t.program.reporter, t.program.config, printers,
+      [] { return true; }, [] {}};
+  CategoryPage catalogue(CategoryPageId::kCeremonies, withBoxes, &mainWindow);
+  // A page counts as active while its main window is (it belongs to it): wait for the page.
+  const auto activeIs = [](QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+  };
+  mainWindow.show();
+  ASSERT_TRUE(activeIs(&mainWindow));
+  RitualPage* page = catalogue.OpenRitualPage("cermind");
+  ASSERT_TRUE(activeIs(page));
+
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&owner] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (question == nullptr) return;
+    owner = question->parentWidget();
+    question->button(QMessageBox::No)->click();
+  });
+  page->findChild<QPushButton*>("UsePrint")->click();
+  EXPECT_EQ(owner, page);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_TRUE(activeIs(page));
 }
 
 TEST_F(CategoryPageTest, WithoutAPrinterThePageCanBeSavedAsPdf) {

@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "rituals/qt/ProfileWindow.h"
+#include "skin/FrameLayout.h"
+#include "skin/qt/CaptionButtonWidget.h"
+#include "skin/qt/FramePainter.h"
+#include "skin/qt/cNeoClass.h"
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -41,6 +47,32 @@ TEST(ProfileWindow, AnyGenderButMaleSelectsFemale) {
   ProfileWindow window(t.program.store, t.program.state.user);
   EXPECT_TRUE(Option(window, "Female")->isChecked());
   EXPECT_EQ(t.program.state.user.gender, "Female");
+}
+
+TEST(ProfileWindow, ItsCaptionIsWholeAndUncut) {
+  test::TestProgram t;
+  ProfileWindow window(t.program.store, t.program.state.user);
+  window.show();
+  const cNeoClass* skin = window.findChild<cNeoClass*>();
+  ASSERT_NE(skin, nullptr);
+  ASSERT_EQ(skin->Window(), &window);
+  // The pieces of the caption picture lie side by side: none is drawn over another (a seam).
+  int end = 0;
+  for (const FrameBlit& blit : FrameBlits(skin->Metrics(), skin->Settings(), window.width(),
+                                          window.height(), skin->Resizable())) {
+    if (blit.picture != FramePicture::kCaption) continue;
+    EXPECT_GE(blit.target.x, end);
+    end = blit.target.x + blit.target.width;
+  }
+  EXPECT_EQ(end, window.width());
+  int buttonsLeft = window.width();
+  for (const auto* button : window.findChildren<CaptionButtonWidget*>()) {
+    buttonsLeft = std::min(buttonsLeft, button->x());
+  }
+  const QFontMetrics caption(CaptionFont(window.font()));
+  const FrameRect band =
+      CaptionTextBand(skin->Metrics(), window.width(), buttonsLeft, caption.height());
+  EXPECT_GE(band.width, caption.horizontalAdvance("Sylvor: Magick Name"));
 }
 
 TEST(ProfileWindow, SaveStoresTheFieldsAndCloses) {

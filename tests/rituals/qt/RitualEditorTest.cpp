@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 #include "rituals/PhraseButtons.h"
 #include "rituals/qt/RitualEditor.h"
@@ -157,6 +158,50 @@ TEST_F(RitualEditorTest, CheckListsTheRowsThatWouldFail) {
   EXPECT_EQ(results->findChild<QPlainTextEdit*>("findings")->toPlainText().toStdString(),
             "Row 2: error 1006: Invalid value (Script Processor - Pause)\n"
             "Row 3: error 1000: Syntax error (Script Processor)");
+}
+
+TEST_F(RitualEditorTest, ClosingAChangedDraftAsksFirst) {
+  const std::string question =
+      "message\t36\tClose without saving? What you changed in this ritual will be lost.";
+  struct Case {
+    const char* name;
+    std::function<void(RitualEditor&)> close;
+  };
+  const Case closes[] = {
+      {"Escape", [](RitualEditor& e) { QTest::keyClick(&e, Qt::Key_Escape); }},
+      {"close box", [](RitualEditor& e) { e.close(); }},
+  };
+  for (const Case& c : closes) {
+    RitualEditor create(
+        RitualEditor::Kind::kCreate, {}, [](const RitualDraft&) { return StoreStatus{}; }, context);
+    create.show();
+    create.findChild<QLineEdit*>("name")->setText("Moon");
+    Button(create, "Bless my ritual")->click();
+    std::vector<std::string> asked = t.Events();
+    t.platform.dialogs.QueueAnswer(box::kAnswerNo);
+    c.close(create);
+    EXPECT_TRUE(create.isVisible()) << c.name;
+    EXPECT_EQ(create.Draft().name, "Moon") << c.name;
+    asked.push_back(question);
+    EXPECT_EQ(t.Events(), asked) << c.name;
+    c.close(create);  // answered Yes
+    EXPECT_FALSE(create.isVisible()) << c.name;
+    EXPECT_EQ(create.result(), QDialog::Rejected) << c.name;
+    asked.push_back(question);
+    EXPECT_EQ(t.Events(), asked) << c.name;
+  }
+  const size_t asked = t.Events().size();
+  // Nothing typed, nothing asked; the same for an edit window opened and left as it was.
+  editor.show();
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  EXPECT_FALSE(editor.isVisible());
+  RitualEditor edit(
+      RitualEditor::Kind::kEdit, {"Moon", {"A"}, "Candle\r\nSalt", "Full moon\r\n"},
+      [](const RitualDraft&) { return StoreStatus{}; }, context);
+  edit.show();
+  edit.close();
+  EXPECT_FALSE(edit.isVisible());
+  EXPECT_EQ(t.Events().size(), asked);
 }
 
 TEST_F(RitualEditorTest, TheEditWindowLocksTheNameAndStartsWithTheRitual) {

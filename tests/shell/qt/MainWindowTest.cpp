@@ -1,7 +1,9 @@
 // The main window as a user clicks it (offscreen platform).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -122,6 +124,69 @@ TEST(MainWindow, TrayModeTwoHidesOnCloseModeOneEnds) {
     f.window->Startup({"/notrayicon"});
     f.window->close();
     EXPECT_TRUE(f.window->QuitRequested());
+  }
+}
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name) return widget;
+  }
+  return nullptr;
+}
+
+QPushButton* ButtonOf(QWidget& window, const char* caption) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == caption) return button;
+  }
+  return nullptr;
+}
+
+TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCancel) {
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // the offscreen platform has none
+  MainWindowFixture f;
+  Configuration& config = f.program.config;
+  config.InductionFile = f.folder.Write("s.txt", "<chant> now").string();
+  for (Setting off :
+       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
+    config.SetValue(off, 0);
+  }
+  config.SetValue(Setting::sliderTextSpeed, 100);
+  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  config.SetValue(Setting::optSessionPopup, 1);
+  config.SetValue(Setting::UpDownHours, 1);
+  f.window->Startup({"/notrayicon"});
+  bool ran = false;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&ran] {
+    const QWidget* text = TopLevel("TextForm");
+    ran = ran || (text != nullptr && text->isVisible());
+  });
+  watcher.start(2);
+
+  for (const char* action : {"Cancel", "Start now"}) {
+    bool shown = false;
+    QTimer::singleShot(0, [&f, &shown, action] {
+      QWidget* wait = TopLevel("startWait");
+      if (wait == nullptr) {
+        // No window to reach the waiting program by: cancel from the icon's menu, so that the
+        // test fails at once instead of waiting an hour.
+        for (QAction* item : f.window->Tray().contextMenu()->actions()) {
+          if (item->text() == "Cancel") item->trigger();
+        }
+        FAIL() << "no window offers to start or cancel";
+      }
+      shown = wait->isVisible();
+      for (const char* caption : {"Start now", "Cancel", "Quit"}) {
+        EXPECT_NE(ButtonOf(*wait, caption), nullptr) << caption;
+      }
+      ButtonOf(*wait, action)->click();
+    });
+    f.Button("UserButtonz2")->click();  // returns when the start was cancelled or has run
+    ASSERT_TRUE(shown) << action;
+    EXPECT_FALSE(TopLevel("startWait")->isVisible()) << action;
+    EXPECT_TRUE(f.window->isVisible()) << action;
+    EXPECT_EQ(ran, std::string_view(action) == "Start now") << action;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 
 namespace sylvor::test {
 
@@ -28,6 +29,21 @@ int PdfPages(const std::filesystem::path& file) {
   const std::string info = Output("pdfinfo '" + file.string() + "' 2>/dev/null");
   const size_t at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+QSize PdfImageSize(const std::filesystem::path& file) {
+  // A header line, a rule, then "page num type width height ..." for each picture.
+  std::istringstream list(Output("pdfimages -list '" + file.string() + "' 2>/dev/null"));
+  std::string line;
+  for (int skip = 0; skip < 2 && std::getline(list, line); ++skip) {
+  }
+  int page = 0;
+  int number = 0;
+  std::string type;
+  int width = 0;
+  int height = 0;
+  if (!(list >> page >> number >> type >> width >> height)) return {};
+  return {width, height};
 }
 
 }  // namespace sylvor::test

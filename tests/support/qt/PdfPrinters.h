@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPrinter>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -49,5 +50,8 @@ class PdfPrinters : public Printers {
 // of its pages.
 std::string PdfText(const std::filesystem::path& file);
 int PdfPages(const std::filesystem::path& file);
+// The size in pixels of the first picture in a PDF file (as pdfimages lists it); empty when
+// it has none.
+QSize PdfImageSize(const std::filesystem::path& file);
 
 }  // namespace sylvor::test
