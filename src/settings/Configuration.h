@@ -128,6 +128,9 @@ class Configuration {
   int16_t CustomVisualMode = 0;
 
   bool LoadFromCommandLine = false;
+  // "Reduce flashing", the user's choice for every session: popups at most three a second and
+  // no edge phrases. Never part of a session file.
+  bool ReduceFlashing = false;
   // No speech engine and no character exist, so these stay false for the whole run.
   bool SpeechAvailable = false;
   bool Sapi5Mode = false;
