@@ -49,36 +49,70 @@ class QtLoadDialog : public ProgressView {
   QProgressBar* bar_;
 };
 
+// The cover lies on the session's screen only: while it scrolls up, the part that has left that
+// screen is cut off rather than shown on a screen above.
 class QtCover : public CoverView, public QtView {
  public:
-  QtCover() : QtView(new QWidget), cover_(*widget_) {
+  explicit QtCover(QScreen* screen) : QtView(new QWidget), cover_(*widget_), places_(screen) {
+    cover_.setObjectName("ScreenCap");
     cover_.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                           Qt::WindowDoesNotAcceptFocus);
     cover_.setAttribute(Qt::WA_ShowWithoutActivating);
     cover_.setAutoFillBackground(true);
+    if (screen != nullptr) cover_.setScreen(screen);
   }
   void ShowOnTop() override {
     cover_.show();
     cover_.raise();
   }
   void Close() override { cover_.hide(); }
+  Bounds Geometry() const override { return bounds_; }
+  void SetGeometry(const Bounds& bounds) override {
+    bounds_ = bounds;
+    QScreen* screen = places_.Screen();
+    const QRect area = screen != nullptr ? QRect(QPoint(0, 0), screen->geometry().size())
+                                         : QRect(0, 0, 1 << 20, 1 << 20);
+    const QRect relative(ToPixels(bounds.left), ToPixels(bounds.top), ToPixels(bounds.width),
+                         ToPixels(bounds.height));
+    const QRect shown = relative.intersected(area);
+    if (shown.isEmpty()) {
+      cover_.hide();
+      return;
+    }
+    cover_.setGeometry(places_.ToGlobal(QtBounds(shown)));
+  }
   ~QtCover() override { delete &cover_; }
 
  private:
+  static Bounds QtBounds(const QRect& r) {
+    return {ToTwips(r.x()), ToTwips(r.y()), ToTwips(r.width()), ToTwips(r.height())};
+  }
+
   QWidget& cover_;
+  ScreenPlaces places_;
+  Bounds bounds_;
 };
 
 }  // namespace
 
+QScreen* QtSessionViewFactory::SessionScreen() const {
+  if (chooser_) {
+    if (QScreen* chosen = chooser_()) return chosen;
+  }
+  if (mainWindow_ && mainWindow_->screen() != nullptr) return mainWindow_->screen();
+  return QGuiApplication::primaryScreen();
+}
+
 SessionViews QtSessionViewFactory::CreateSessionViews() {
-  QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+  QScreen* screen = SessionScreen();
   auto window = std::make_unique<QtSessionWindow>(screen);
   QWidget* sessionWidget = window->Widget();
   SessionPlayers players = players_(sessionWidget);
 
   SessionViews views;
-  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget);
-  views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget);
+  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget,
+                                                   screen, true);
+  views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget, screen);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
   views.TakePlayers(std::move(players));
   views.customBox = std::make_unique<QtCustomBox>(sessionWidget);
@@ -90,7 +124,7 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
 }
 
 std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() {
-  return std::make_unique<QtCover>();
+  return std::make_unique<QtCover>(SessionScreen());
 }
 
 bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file) {
