@@ -23,7 +23,7 @@ constexpr int64_t kDownloadMaxBytes = 20 * 1024 * 1024;
 
 class QtLoadDialog : public ProgressView {
  public:
-  explicit QtLoadDialog(QWidget* owner) : dialog_(owner) {
+  QtLoadDialog(QWidget* owner, QWidget* session) : dialog_(owner), session_(session) {
     dialog_.setObjectName("LoadDialog");
     dialog_.setWindowTitle("Sylvor");
     dialog_.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -41,11 +41,20 @@ class QtLoadDialog : public ProgressView {
     }
     dialog_.show();
   }
-  void Hide() override { dialog_.hide(); }
+  void Hide() override {
+    dialog_.hide();
+    // The window manager gives the focus back to the main window; the keys belong to the
+    // session (Escape ends it).
+    if (session_ && session_->isVisible()) {
+      session_->activateWindow();
+      session_->setFocus();
+    }
+  }
   void SetValue(int32_t value) override { bar_->setValue(std::min(value, 100)); }
 
  private:
   QDialog dialog_;
+  QPointer<QWidget> session_;
   QProgressBar* bar_;
 };
 
@@ -105,7 +114,7 @@ QScreen* QtSessionViewFactory::SessionScreen() const {
 
 SessionViews QtSessionViewFactory::CreateSessionViews() {
   QScreen* screen = SessionScreen();
-  auto window = std::make_unique<QtSessionWindow>(screen);
+  auto window = std::make_unique<QtSessionWindow>(screen, owned_ ? mainWindow_.data() : nullptr);
   QWidget* sessionWidget = window->Widget();
   SessionPlayers players = players_(sessionWidget);
 
@@ -113,7 +122,7 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget,
                                                    screen, true);
   views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget, screen);
-  views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_);
+  views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_, sessionWidget);
   views.TakePlayers(std::move(players));
   views.customBox = std::make_unique<QtCustomBox>(sessionWidget);
   views.popupPicture = std::make_unique<QtPictureBox>(sessionWidget);

@@ -24,6 +24,9 @@ class QtSessionViewFactory : public SessionViewFactory {
       : mainWindow_(mainWindow), mainControl_(mainControl), players_(std::move(players)) {}
 
   void SetScreenChooser(ScreenChooser chooser) { chooser_ = std::move(chooser); }
+  // The session's window belongs to the main window, which may be a modal one (a preview from
+  // an editor): it stays above it and takes the keys.
+  void SetOwnedByMainWindow(bool owned) { owned_ = owned; }
   // The screen the next session shows on.
   QScreen* SessionScreen() const;
 
@@ -37,6 +40,7 @@ class QtSessionViewFactory : public SessionViewFactory {
   MainWindowControl& mainControl_;
   PlayerMaker players_;
   ScreenChooser chooser_;
+  bool owned_ = false;
 };
 
 }  // namespace sylvor

@@ -58,12 +58,13 @@ void QtSessionWindowWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
-QtSessionWindow::QtSessionWindow(QScreen* screen)
+QtSessionWindow::QtSessionWindow(QScreen* screen, QWidget* owner)
     : QtView(nullptr),
       window_(new QtSessionWindowWidget),
       top_(new QLabel(window_)),
       bottom_(new QLabel(window_)) {
   widget_ = window_;
+  if (owner != nullptr) window_->setParent(owner, window_->windowFlags());
   if (screen != nullptr) window_->setScreen(screen);
   for (QLabel* label : window_->findChildren<QLabel*>()) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -58,6 +58,7 @@ void PreviewRitual(RitualsContext& context, const std::vector<std::string>& rows
   PreviewOwner control(owner);
   QtSessionViewFactory views(owner, control, context.players);
   views.SetScreenChooser(context.sessionScreen);
+  views.SetOwnedByMainWindow(true);  // the editor is modal: the preview must still get Escape
   const QScreen* screen = views.SessionScreen();
   const QSize size = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
   UserValues user;

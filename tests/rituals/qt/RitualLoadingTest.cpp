@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -79,7 +79,10 @@ TEST_F(RitualLoadingTest, PreviewRunsTheRowsUnsavedUntilEscape) {
       },
       context);
   editor.findChild<QListWidget*>("rows")->addItem("<chant> Hail and welcome");
-  editor.findChild<QListWidget*>("rows")->addItem("<pause> 600000");
+  editor.findChild<QListWidget*>("rows")->addItem("<pause> 20000");
+  // As the Book of Shadows runs it: modal, so that only the preview's own window gets keys.
+  editor.setModal(true);
+  editor.show();
 
   std::vector<std::string> seen;
   QTimer watcher;
@@ -92,18 +95,18 @@ TEST_F(RitualLoadingTest, PreviewRunsTheRowsUnsavedUntilEscape) {
     }
   });
   watcher.start(5);
-  // Escape in the session window ends the preview long before its pause would.
+  // Escape pressed on the session window, through the window system as a user's key comes,
+  // ends the preview long before its pause would.
   QTimer::singleShot(1500, [] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
       if (w->objectName() == "frmHypno" && w->isVisible()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
       }
     }
   });
   const auto started = std::chrono::steady_clock::now();
   Button(editor, "Preview")->click();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
   EXPECT_EQ(seen, std::vector<std::string>{"Hail and welcome"});
   EXPECT_EQ(saves, 0);
   EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "spells" / ".txt"));
