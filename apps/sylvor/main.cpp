@@ -21,6 +21,7 @@
 #include "shell/CommandLine.h"
 #include "shell/FlashNotice.h"
 #include "shell/qt/Artwork.h"
+#include "shell/qt/EscapeCloses.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/Theme.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
                             });
   mainWindow = &window;
   window.SetSessionScreen(sessionScreen);
+  sylvor::EscapeCloses escapeCloses(&window);
+  app.installEventFilter(&escapeCloses);
   window.SetBeforeSession([&] { sylvor::ShowFlashNoticeOnce(program.store, dialogs); });
   dialogs.SetParent(&window);
   QPointer<sylvor::ProfileWindow> profile;
