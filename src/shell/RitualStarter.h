@@ -41,7 +41,7 @@ class RitualStarter {
   void StopSubliminals();
 
   // Runs once the checks have passed, before the session window is made (the first-session
-  // notice).
+  // notice); not for a ritual the command line starts, where nobody may be there to answer.
   std::function<void()> beforeSession;
 
  private:

@@ -80,5 +80,23 @@ TEST(MainWindowControls, TheFirstSessionEverIsPrecededByTheFlashNoticeOnce) {
   EXPECT_EQ(notices, 1);
 }
 
+TEST(MainWindowControls, ARitualTheCommandLineStartsIsNotHeldUpByTheNotice) {
+  Fixture f;
+  f.folder.Write("spells/rite.txt", "<chant> Hail\r\n");
+  Configuration& config = f.program.config;
+  config.InductionFile = (f.folder.Path() / "spells" / "rite.txt").string();
+  for (Setting off :
+       {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
+        Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
+    config.SetValue(off, 0);
+  }
+  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  int notices = 0;
+  f.window.SetBeforeSession([&notices] { ++notices; });
+  f.window.Startup({"/go", "/exit"});
+  EXPECT_EQ(notices, 0);
+  EXPECT_TRUE(f.window.QuitRequested());
+}
+
 }  // namespace
 }  // namespace sylvor
