@@ -109,9 +109,6 @@ int main(int argc, char** argv) {
       settings =
           new sylvor::SettingsWindow({program.folder, program.config, program.preferences,
                                       program.store, program.reporter, dialogs, program.screen});
-      settings->preferencesChanged = [&program] {
-        sylvor::ApplySessionPreferences(program.config, program.preferences);
-      };
     }
     settings->Refresh();
     settings->show();

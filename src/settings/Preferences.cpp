@@ -1,5 +1,7 @@
 #include "settings/Preferences.h"
 
+#include <charconv>
+
 #include "base/ErrorInfo.h"
 #include "base/TextCodec.h"
 #include "platform/FileIo.h"
@@ -18,6 +20,9 @@ constexpr int32_t kPathFileAccessError = 75;
 constexpr PreferenceRow kRows[] = {
     {G::kReading, C::kNumber, "sliderTextSpeed", "Each piece stays", "ms"},
     {G::kReading, C::kNumber, "sliderTextFadeSpeed", "Fade speed (1 slow, 30 fast)"},
+    {G::kReading, C::kNumber, kTextSizePreference, "Text size", "pt", 1, true, 8, 96},
+    {G::kReading, C::kColor, kTextColorPreference, "Text colour", {}, 1, true},
+    {G::kReading, C::kColor, kTextBackColorPreference, "Text background", {}, 1, true},
     {G::kReading, C::kFontName, "lblTextOnlySample.FontName", "Font"},
     {G::kReading, C::kCheck, "lblTextOnlySample.FontBold", "Bold"},
     {G::kReading, C::kCheck, "lblTextOnlySample.FontItalic", "Italic"},
@@ -62,13 +67,27 @@ constexpr PreferenceRow kRows[] = {
     {G::kSubliminals, C::kColor, "lblFlasherSample.ForeColor", "Edge phrase colour"},
     {G::kSubliminals, C::kColor, "lblFlasherSample.BackColor", "Edge phrase background"},
 
-    {G::kScreen, C::kMonitor, kMonitorPreference, "Screen for sessions"},
+    {G::kScreen, C::kMonitor, kMonitorPreference, "Screen for sessions", {}, 1, true},
 
-    {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing"},
+    {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing", {}, 1, true},
 };
 
-bool IsConfigurationRow(const PreferenceRow& row) {
-  return row.control != C::kMonitor && row.control != C::kFlag;
+// The session's text as it always was: 18 points, fading up to white on dark red.
+constexpr int32_t kTextSize = 18;
+constexpr int32_t kTextColor = 0xFFFFFF;
+constexpr int32_t kTextBackColor = 128;
+
+// A whole number within its range, else the default.
+int32_t NumberOr(const Preferences& preferences, std::string_view name, int32_t min, int32_t max,
+                 int32_t fallback) {
+  const std::optional<std::string> text = preferences.Value(name);
+  if (!text) return fallback;
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size() || value < min || value > max) {
+    return fallback;
+  }
+  return value;
 }
 
 }  // namespace
@@ -108,7 +127,7 @@ void Preferences::Set(std::string_view name, std::string value) {
 
 void ApplyPreferences(Configuration& config, const Preferences& preferences) {
   for (const PreferenceRow& row : kRows) {
-    if (!IsConfigurationRow(row)) continue;
+    if (row.own) continue;
     const std::optional<std::string> value = preferences.Value(row.name);
     if (!value) continue;
     try {
@@ -125,6 +144,22 @@ void ApplyPreferences(Configuration& config, const Preferences& preferences) {
 
 void ApplySessionPreferences(Configuration& config, const Preferences& preferences) {
   config.ReduceFlashing = preferences.ReduceFlashing();
+  const PreferenceRow& size = *FindPreference(kTextSizePreference);
+  config.SessionTextSize =
+      static_cast<float>(NumberOr(preferences, size.name, size.min, size.max, kTextSize));
+  config.SessionTextColor = NumberOr(preferences, kTextColorPreference, 0, 0xFFFFFF, kTextColor);
+  config.SessionTextBackColor =
+      NumberOr(preferences, kTextBackColorPreference, 0, 0xFFFFFF, kTextBackColor);
+}
+
+std::string OwnPreferenceValue(const Configuration& config, std::string_view name) {
+  if (name == kTextSizePreference) {
+    return std::to_string(static_cast<int32_t>(config.SessionTextSize));
+  }
+  if (name == kTextColorPreference) return std::to_string(config.SessionTextColor);
+  if (name == kTextBackColorPreference) return std::to_string(config.SessionTextBackColor);
+  if (name == kReduceFlashingPreference) return config.ReduceFlashing ? "1" : "0";
+  return {};
 }
 
 Preferences ReadPreferences(const SettingsStore& store) {

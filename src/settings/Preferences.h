@@ -37,6 +37,11 @@ struct PreferenceRow {
   std::string_view caption;
   std::string_view unit = {};
   int32_t scale = 1;
+  // A preference of the program's own, not a configuration value; a number of its own has this
+  // range.
+  bool own = false;
+  int32_t min = 0;
+  int32_t max = 0;
 };
 
 // Every preference, in the order the Settings window shows them and the order they are applied.
@@ -46,6 +51,9 @@ const PreferenceRow* FindPreference(std::string_view name);
 // The names of the preferences of the program's own.
 inline constexpr std::string_view kMonitorPreference = "monitor";
 inline constexpr std::string_view kReduceFlashingPreference = "reduceflashing";
+inline constexpr std::string_view kTextSizePreference = "textsize";
+inline constexpr std::string_view kTextColorPreference = "textcolor";
+inline constexpr std::string_view kTextBackColorPreference = "textbackcolor";
 // The section of sy.ini that holds them.
 inline constexpr std::string_view kPreferencesSection = "preferences";
 
@@ -75,8 +83,11 @@ class Preferences {
 // word list that no longer exists is reported by the file selection.
 void ApplyPreferences(Configuration& config, const Preferences& preferences);
 
-// What every session takes from the preferences, whatever loaded it: "Reduce flashing".
+// What every session takes from the preferences, whatever loaded it: "Reduce flashing" and the
+// size and colours of the session's text (a value out of its range counts as none).
 void ApplySessionPreferences(Configuration& config, const Preferences& preferences);
+// The value a preference of the program's own has now in the configuration, as its text.
+std::string OwnPreferenceValue(const Configuration& config, std::string_view name);
 
 // Reads the preferences from sy.ini's section "preferences"; none when the file is missing.
 Preferences ReadPreferences(const SettingsStore& store);

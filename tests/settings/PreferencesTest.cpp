@@ -15,9 +15,7 @@ TEST(Preferences, EveryRowNamesAValueTheConfigurationTakesOrOneOfTheProgramsOwn)
   test::TestProgram t;
   const test::ValueMap values = ValuesOf(t.program.config);
   for (const PreferenceRow& row : PreferenceRows()) {
-    const bool own =
-        row.control == PreferenceControl::kMonitor || row.control == PreferenceControl::kFlag;
-    EXPECT_NE(own, values.contains(std::string(row.name))) << row.name;
+    EXPECT_NE(row.own, values.contains(std::string(row.name))) << row.name;
     EXPECT_EQ(FindPreference(row.name), &row);
   }
 }
@@ -67,12 +65,31 @@ TEST(Preferences, ChoosingAnOptionButtonForgetsTheOthersOfItsGroup) {
   EXPECT_EQ(preferences.Value("optFullScreen"), "1");
 }
 
-TEST(Preferences, SessionPreferencesReachEverySession) {
+TEST(Preferences, SessionPreferencesReachEverySessionWithinTheirRanges) {
   test::TestProgram t;
+  Configuration& config = t.program.config;
   Preferences preferences;
   preferences.Set(kReduceFlashingPreference, "1");
-  ApplySessionPreferences(t.program.config, preferences);
-  EXPECT_TRUE(t.program.config.ReduceFlashing);
+  preferences.Set(kTextSizePreference, "36");
+  preferences.Set(kTextColorPreference, "65535");  // yellow
+  preferences.Set(kTextBackColorPreference, "0");
+  ApplySessionPreferences(config, preferences);
+  EXPECT_TRUE(config.ReduceFlashing);
+  EXPECT_EQ(config.SessionTextSize, 36.0f);
+  EXPECT_EQ(config.SessionTextColor, 65535);
+  EXPECT_EQ(config.SessionTextBackColor, 0);
+  EXPECT_EQ(OwnPreferenceValue(config, kTextSizePreference), "36");
+
+  // Values edited by hand out of range, or no number at all, are what the session always had.
+  preferences.Set(kTextSizePreference, "4000");
+  preferences.Set(kTextColorPreference, "-1");
+  preferences.Set(kTextBackColorPreference, "dark");
+  preferences.Remove(kReduceFlashingPreference);
+  ApplySessionPreferences(config, preferences);
+  EXPECT_FALSE(config.ReduceFlashing);
+  EXPECT_EQ(config.SessionTextSize, 18.0f);
+  EXPECT_EQ(config.SessionTextColor, 0xFFFFFF);
+  EXPECT_EQ(config.SessionTextBackColor, 128);
 }
 
 TEST(Preferences, StoredInTheirOwnSectionOfSyIniBesideWhatIsThere) {

@@ -153,7 +153,7 @@ SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget* parent)
       }
     }
     QPalette palette = readingSample_->palette();
-    palette.setColor(QPalette::WindowText, QColor(sampleLevel_, sampleLevel_, sampleLevel_));
+    palette.setColor(QPalette::WindowText, ColorOf(SampleColor()));
     readingSample_->setPalette(palette);
   });
 
@@ -266,7 +266,10 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       break;
     }
     case C::kNumber: {
-      const SettingSpec& spec = Configuration::Spec(*Configuration::FindSetting(row.name));
+      const SettingSpec spec = row.own
+                                   ? SettingSpec{row.name, SettingKind::kSlider, row.min, row.max,
+                                                 row.min,  OptionGroup::kNoGroup}
+                                   : Configuration::Spec(*Configuration::FindSetting(row.name));
       const double scale = row.scale;
       auto* spin = new QDoubleSpinBox(parent);
       spin->setDecimals(row.scale > 1 ? 2 : 0);
@@ -366,9 +369,10 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
 void SettingsWindow::Change(std::string_view name, const std::string& value) {
   const PreferenceRow* row = FindPreference(name);
   if (row == nullptr) return;
-  if (row->control == C::kMonitor || row->control == C::kFlag) {
+  if (row->own) {
     // The program's own switches: "" and "0" are what it does without them.
-    if (value.empty() || value == "0") {
+    const bool isSwitch = row->control == C::kMonitor || row->control == C::kFlag;
+    if (isSwitch && (value.empty() || value == "0")) {
       ctx_.preferences.Remove(name);
     } else {
       ctx_.preferences.Set(name, value);
@@ -385,8 +389,8 @@ void SettingsWindow::Change(std::string_view name, const std::string& value) {
       // Refused by the configuration: the controls show what it holds.
     }
   }
+  ApplySessionPreferences(ctx_.config, ctx_.preferences);
   saveTimer_.start();
-  if (preferencesChanged) preferencesChanged();
   Refresh();
 }
 
@@ -409,7 +413,8 @@ void SettingsWindow::Refresh() {
   for (const PreferenceRow& row : PreferenceRows()) {
     const QString name = Q(row.name);
     QWidget* control = controls_.value(name);
-    const QString value = values.value(name);
+    const QString value =
+        row.own ? Q(OwnPreferenceValue(ctx_.config, row.name)) : values.value(name);
     const QSignalBlocker block(control);
     switch (row.control) {
       case C::kCheck:
@@ -467,8 +472,8 @@ void SettingsWindow::StyleSamples() {
   const Configuration& config = ctx_.config;
   const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
   if (!sampleTimer_.isActive()) sampleLevel_ = 255;
-  StyleLabel(readingSample_, text, kSessionTextSize,
-             sampleLevel_ + 256 * sampleLevel_ + 65536 * sampleLevel_, kTextFormColor);
+  StyleLabel(readingSample_, text, config.SessionTextSize, SampleColor(),
+             config.SessionTextBackColor);
   const TextStyle& popup = config.Style(SampleLabel::lblPopupSample);
   StyleLabel(popupSample_, popup, popup.fontSize, popup.foreColor, popup.backColor);
   const TextStyle& flasher = config.Style(SampleLabel::lblFlasherSample);
@@ -483,6 +488,15 @@ void SettingsWindow::StyleSamples() {
   }
   if (config.ReduceFlashing) phrase = "(no edge phrases: Reduce flashing)";
   flasherSample_->setText(phrase);
+}
+
+int32_t SettingsWindow::SampleColor() const {
+  // As the session fades a piece: from black up to the text colour.
+  const int32_t color = ctx_.config.SessionTextColor;
+  const auto channel = [this, color](int shift) {
+    return ((color >> shift) & 0xFF) * sampleLevel_ / 255;
+  };
+  return channel(0) + 256 * channel(8) + 65536 * channel(16);
 }
 
 void SettingsWindow::PlaySample() {
@@ -507,8 +521,8 @@ void SettingsWindow::UseDefaults() {
   text.fontBold = true;
   text.fontItalic = false;
   config.RunComponentRules();
+  ApplySessionPreferences(config, ctx_.preferences);
   saveTimer_.start();
-  if (preferencesChanged) preferencesChanged();
   Refresh();
 }
 

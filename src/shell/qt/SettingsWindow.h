@@ -36,7 +36,9 @@ struct SettingsWindowContext {
 // session file's value would, and becomes a preference that is applied on top of every ritual
 // loaded later. Each control is named after the setting it changes (`sliderTextSpeed`,
 // `chkFlash1`...), with its caption as accessible name. "Save session..." writes the
-// configuration as a session file; "Open session..." loads one as "/load=" does.
+// configuration as a session file; "Open session..." loads one as "/load=" does. What every
+// session takes from the preferences (the text's size and colours, "Reduce flashing") reaches
+// the configuration at once.
 class SettingsWindow : public QDialog {
  public:
   explicit SettingsWindow(SettingsWindowContext context, QWidget* parent = nullptr);
@@ -48,9 +50,6 @@ class SettingsWindow : public QDialog {
   void SavePreferences();
   void SaveSessionTo(const QString& path);
   void OpenSessionFrom(const QString& path);
-
-  // After each change of a preference: the program applies what every session takes.
-  std::function<void()> preferencesChanged;
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -67,6 +66,8 @@ class SettingsWindow : public QDialog {
   void ChooseSaveFile();
   void ChooseOpenFile();
   void PlaySample();
+  // The reading sample's text colour at its fade level.
+  int32_t SampleColor() const;
   void StyleSamples();
 
   SettingsWindowContext ctx_;

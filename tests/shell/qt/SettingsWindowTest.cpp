@@ -63,9 +63,6 @@ struct SettingsFixture {
     folder.Write("subliminals/slow.txt", "slowly\r\n");
     folder.Write("videos/visualization.avi", "");
     folder.Write("audio/22.mp3", "");
-    window.preferencesChanged = [this] {
-      ApplySessionPreferences(program.config, program.preferences);
-    };
     window.Refresh();  // as the program does each time it shows the window
   }
 
@@ -100,6 +97,8 @@ struct SettingsFixture {
     LoadRitualSession(next.config, "evening.txt", "visualization.avi", "defaultsub.txt");
     ApplyPreferences(next.config, next.preferences);
     lastConfig = ValuesOf(next.config);
+    lastTextStyle = {next.config.SessionTextSize, next.config.SessionTextColor,
+                     next.config.SessionTextBackColor};
     VirtualSessionViewFactory views(platform.recorder, platform.loop);
     HeadlessDriver driver(platform, next.state);
     driver.HaltAt(60000);
@@ -129,6 +128,12 @@ struct SettingsFixture {
   SettingsWindow window{{program.folder, program.config, program.preferences, program.store,
                          program.reporter, platform.dialogs, program.screen}};
   std::map<std::string, std::string> lastConfig;
+  struct TextLook {
+    float size;
+    int32_t color;
+    int32_t back;
+    bool operator==(const TextLook&) const = default;
+  } lastTextStyle{};
 };
 
 TEST(SettingsWindow, EachSettingReachesTheNextRitualsSession) {
@@ -164,6 +169,22 @@ TEST(SettingsWindow, EachSettingReachesTheNextRitualsSession) {
        [](const Outcome&, SettingsFixture& f) {
          EXPECT_EQ(f.lastConfig["lblTextOnlySample.FontName"], "DejaVu Serif");
          EXPECT_EQ(f.lastConfig["lblTextOnlySample.FontItalic"], "1");
+       }},
+      {"larger text in other colours",
+       [](SettingsFixture& f) {
+         f.SetNumber("textsize", 36);
+         QTimer::singleShot(0, [] {
+           for (QWidget* w : QApplication::topLevelWidgets()) {
+             if (auto* dialog = qobject_cast<QColorDialog*>(w); dialog && dialog->isVisible()) {
+               dialog->setCurrentColor(QColor(255, 255, 0));
+               dialog->accept();
+             }
+           }
+         });
+         f.Click("textcolor");
+       },
+       [](const Outcome&, SettingsFixture& f) {
+         EXPECT_EQ(f.lastTextStyle, (SettingsFixture::TextLook{36, 255 + 256 * 255, 128}));
        }},
       {"windowed", [](SettingsFixture& f) { f.Click("optWindowed"); },
        [](const Outcome& o, SettingsFixture&) { EXPECT_EQ(o.windowState, 0); }},
