@@ -231,6 +231,7 @@ QWidget* SettingsWindow::MakeReadingSample(QWidget* parent) {
   readingSample_ = new QLabel(kSampleText, box);
   readingSample_->setObjectName("readingSample");
   readingSample_->setAlignment(Qt::AlignCenter);
+  readingSample_->setWordWrap(true);  // a large size still shows the whole sample
   readingSample_->setMinimumHeight(64);
   auto* play = new QPushButton("Show sample", box);
   play->setObjectName("playSample");
