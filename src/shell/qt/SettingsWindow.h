@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMap>
 #include <QTimer>
-#include <functional>
 #include <string>
 #include <string_view>
 
