@@ -53,9 +53,9 @@ Places RunSession(QScreen* mainScreen, QScreen* chosen) {
       folder.Write("script.txt", "<chant> Hail, guardians\r\n<pause> 1500\r\n").string();
   folder.Write("subliminals/words.txt", "calm\r\npeace\r\n");
   config.SubliminalsFile = "words.txt";
-  for (Setting off : {Setting::chkEnableChar, Setting::chkEnableDeepener,
-                      Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-                      Setting::chkEnableVideo, Setting::chkEnableAudio}) {
+  for (Setting off :
+       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio}) {
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::chkTextOnly, 1);
@@ -68,7 +68,8 @@ Places RunSession(QScreen* mainScreen, QScreen* chosen) {
 
   QWidget mainWindow;
   mainWindow.setScreen(mainScreen);
-  mainWindow.setGeometry(QRect(mainScreen->geometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+  mainWindow.setGeometry(
+      QRect(mainScreen->geometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
   mainWindow.show();
   TestMainWindow mainControl;
   VirtualPlatform recording;
@@ -104,8 +105,8 @@ void ExpectOn(const Places& places, QScreen* screen) {
     ASSERT_TRUE(places.contains(name)) << name << " was never seen";
     for (const QRect& place : places.at(name)) {
       // A popup put out of sight between two flashes lies outside every screen.
-      const bool outOfSight = name == std::string("frmSub") &&
-                              !place.intersects(screen->virtualGeometry());
+      const bool outOfSight =
+          name == std::string("frmSub") && !place.intersects(screen->virtualGeometry());
       EXPECT_TRUE(area.contains(place) || outOfSight)
           << name << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
           << place.height();
