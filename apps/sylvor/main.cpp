@@ -1,6 +1,7 @@
 // The desktop program.
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <clocale>
 #include <string>
 #include <vector>
@@ -17,8 +18,12 @@
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
+#include "shell/CommandLine.h"
+#include "shell/FlashNotice.h"
 #include "shell/qt/Artwork.h"
+#include "shell/qt/EscapeCloses.h"
 #include "shell/qt/MainWindow.h"
+#include "shell/qt/SettingsWindow.h"
 #include "shell/qt/Theme.h"
 
 int main(int argc, char** argv) {
@@ -36,8 +41,24 @@ int main(int argc, char** argv) {
   sylvor::QtDialogs dialogs;
   sylvor::Program program(std::move(folder), loop, dialogs);
 
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  // A session file on the command line keeps its own values; otherwise the user's
+  // preferences are what the configuration starts from.
+  program.ReadPreferences(sylvor::ParseCommandLine(arguments).loads.empty());
+
   sylvor::SystemPrinters printers;
   sylvor::MainWindow* mainWindow = nullptr;
+  const auto players = [&](QWidget* sessionWindow) {
+    return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
+  };
+  // The screen the Settings window chose; none (the main window's) when it is not attached.
+  const auto sessionScreen = [&program]() -> QScreen* {
+    const QString name = QString::fromStdString(program.preferences.Monitor());
+    for (QScreen* screen : QGuiApplication::screens()) {
+      if (!name.isEmpty() && screen->name() == name) return screen;
+    }
+    return nullptr;
+  };
   sylvor::RitualsContext rituals{
       program.folder,
       dialogs,
@@ -50,15 +71,26 @@ int main(int argc, char** argv) {
         return true;
       },
       [&] { mainWindow->ShowAbout(); }};
-  sylvor::MainWindow window(
-      program.ForSession(), dialogs,
-      [&](QWidget* sessionWindow) {
-        return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
-      },
-      [&rituals](const std::string& page, QWidget* parent) {
-        return sylvor::MakeRitualsPage(page, rituals, parent);
-      });
+  rituals.applyPreferences = [&program](sylvor::Configuration& config) {
+    sylvor::ApplyPreferences(config, program.preferences);
+  };
+  rituals.ritualLoaded = [&](const std::string& ritual, int32_t minutes) {
+    mainWindow->ShowStatus(
+        QString("Loaded: %1 (about %2 min)").arg(QString::fromStdString(ritual)).arg(minutes));
+  };
+  rituals.loop = &loop;
+  rituals.user = &program.state.user;
+  rituals.players = players;
+  rituals.sessionScreen = sessionScreen;
+  sylvor::MainWindow window(program.ForSession(), dialogs, players,
+                            [&rituals](const std::string& page, QWidget* parent) {
+                              return sylvor::MakeRitualsPage(page, rituals, parent);
+                            });
   mainWindow = &window;
+  window.SetSessionScreen(sessionScreen);
+  sylvor::EscapeCloses escapeCloses(&window);
+  app.installEventFilter(&escapeCloses);
+  window.SetBeforeSession([&] { sylvor::ShowFlashNoticeOnce(program.store, dialogs); });
   dialogs.SetParent(&window);
   QPointer<sylvor::ProfileWindow> profile;
   window.openProfile = [&] {
@@ -68,7 +100,19 @@ int main(int argc, char** argv) {
     profile->activateWindow();
   };
 
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+  QPointer<sylvor::SettingsWindow> settings;
+  window.openSettings = [&] {
+    if (!settings) {
+      settings =
+          new sylvor::SettingsWindow({program.folder, program.config, program.preferences,
+                                      program.store, program.reporter, dialogs, program.screen});
+    }
+    settings->Refresh();
+    settings->show();
+    settings->raise();
+    settings->activateWindow();
+  };
+
   window.Startup(arguments);
   if (window.QuitRequested()) return 0;
   // On the first start the user is asked for the name the rituals call them by.

@@ -11,4 +11,10 @@ Program::Program(ProgramFolder programFolder, EventLoop& eventLoop, Dialogs& pro
       config(folder, reporter),
       loader(state.sections, folder, loop, reporter) {}
 
+void Program::ReadPreferences(bool onTop) {
+  preferences = sylvor::ReadPreferences(store);
+  if (onTop) ApplyPreferences(config, preferences);
+  ApplySessionPreferences(config, preferences);
+}
+
 }  // namespace sylvor

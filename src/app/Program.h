@@ -12,6 +12,7 @@
 #include "session/SessionContext.h"
 #include "session/Video.h"
 #include "settings/Configuration.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
 namespace sylvor {
@@ -27,6 +28,9 @@ class Program {
 
   // The run-time values that start-up reads from the settings file.
   void ReadStartupSettings() { state.user.name = store.UserName(); }
+  // Reads the user's preferences and applies what every session takes from them; with
+  // `onTop`, also the ones a ritual gets (a start without a session file).
+  void ReadPreferences(bool onTop);
   // What the interpreter of a session needs, with the session's window as host.
   ScriptContext ScriptContextFor(ScriptHost& host) {
     return ScriptContext{state, config, loader, store, loop, host};
@@ -46,6 +50,7 @@ class Program {
   ScriptLoader loader;
   ScreenSize screen;
   VideoState video;  // the session video's saved state outlives a session
+  Preferences preferences;
 };
 
 }  // namespace sylvor

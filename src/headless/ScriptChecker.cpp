@@ -1,14 +1,10 @@
 #include "headless/ScriptChecker.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <deque>
 #include <map>
 #include <set>
-#include <system_error>
 #include <tuple>
 
 #include "base/TextUtil.h"
@@ -17,6 +13,7 @@
 #include "engine/ScriptLint.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/RecordingScriptHost.h"
+#include "headless/ScratchProgramFolder.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "session/ScreenSize.h"
 #include "settings/SettingsStore.h"
@@ -41,39 +38,6 @@ constexpr int kMaxAnswers = 500;
 // What a forced IF line becomes.
 constexpr std::string_view kAlwaysTrue = "<if> 1 = 1";
 constexpr std::string_view kAlwaysFalse = "<if> 1 = 2";
-
-// A program folder whose entries are links to the real one's, except "notes", which is a copy
-// of the settings and saved variables: scripts see every file, but what they save is dropped.
-class ScratchProgramFolder {
- public:
-  explicit ScratchProgramFolder(const fs::path& real) {
-    std::string pattern = (fs::temp_directory_path() / "sylvor-check-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-    }
-    root_ = pattern;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(real, ec)) {
-      if (entry.path().filename() == "notes") continue;
-      fs::create_symlink(fs::absolute(entry.path()), root_ / entry.path().filename(), ec);
-    }
-    fs::create_directory(root_ / "notes");
-    for (const char* file : {"sy.ini", "vars.ini"}) {
-      fs::copy_file(real / "notes" / file, root_ / "notes" / file, ec);
-    }
-  }
-  ~ScratchProgramFolder() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);  // removes the links, not what they point to
-  }
-  ScratchProgramFolder(const ScratchProgramFolder&) = delete;
-  ScratchProgramFolder& operator=(const ScratchProgramFolder&) = delete;
-
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
-};
 
 bool IsIfLine(std::string_view line) {
   return StartsWithIgnoreCase(CleanScriptLine(line), "<if");

@@ -12,7 +12,6 @@ namespace sylvor {
 namespace {
 
 constexpr int32_t kOutOfSight = -10000;
-constexpr int32_t kTextFontSize = 18;
 
 struct ScriptSection {
   int16_t section;
@@ -201,7 +200,8 @@ void SessionWindow::Start() {
     }
     const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
     views_.textForm->Label().SetFont(
-        {text.fontName, kTextFontSize, text.fontBold, text.fontItalic});
+        {text.fontName, config.SessionTextSize, text.fontBold, text.fontItalic});
+    views_.textForm->SetBackColor(config.SessionTextBackColor);
     if (config.Checked(Setting::chkScroll)) ShowScreenCover();
     views_.window->SetVisible(true);
     lastPlace_ = views_.window->Geometry();

@@ -1,5 +1,6 @@
 #include "session/Subliminals.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int32_t kOffScreen = -1000;
 constexpr int32_t kFlasherMargin = 120;
+// With "Reduce flashing" a popup cycle is at least this long: three popups a second at most.
+constexpr int32_t kCalmCycleMs = 334;
 
 constexpr Setting kFlashChecks[] = {Setting::chkFlash1, Setting::chkFlash2, Setting::chkFlash3,
                                     Setting::chkFlash4, Setting::chkFlash5, Setting::chkFlash6,
@@ -68,7 +71,8 @@ void Subliminals::PlaceFlashers() {
 }
 
 void Subliminals::PopupTick() {
-  popupTimer_->SetInterval(timing.cycleTime);
+  const bool calm = config_.ReduceFlashing && timing.cycleTime > 0;
+  popupTimer_->SetInterval(calm ? std::max(timing.cycleTime, kCalmCycleMs) : timing.cycleTime);
   views_.popup->Move(kOffScreen, kOffScreen);
   if (config_.Checked(Setting::optSessionSubliminal)) views_.window->SetVisible(false);
 
@@ -100,6 +104,7 @@ void Subliminals::PopupEnd() {
 }
 
 void Subliminals::FlasherTick() {
+  if (config_.ReduceFlashing) return;  // no edge phrases at all
   std::vector<const std::string*> phrases;
   for (size_t i = 0; i < std::size(kFlashChecks); ++i) {
     if (config_.Checked(kFlashChecks[i])) phrases.push_back(&config_.Text(kFlashTexts[i]));

@@ -37,7 +37,12 @@ void TextDisplay::Center() {
 }
 
 void TextDisplay::SetGray(int32_t level) {
-  textForm_.Label().SetForeColor(level + 256 * level + 65536 * level);
+  // From black up to the text colour; white gives the grey levels themselves.
+  const int32_t color = config_.SessionTextColor;
+  const auto channel = [level, color](int shift) {
+    return ((color >> shift) & 0xFF) * level / 255;
+  };
+  textForm_.Label().SetForeColor(channel(0) + 256 * channel(8) + 65536 * channel(16));
 }
 
 void TextDisplay::ShowText(std::string_view text) {

@@ -128,6 +128,15 @@ class Configuration {
   int16_t CustomVisualMode = 0;
 
   bool LoadFromCommandLine = false;
+  // "Reduce flashing", the user's choice for every session: popups at most three a second and
+  // no edge phrases. Never part of a session file.
+  bool ReduceFlashing = false;
+  // How the session shows its text, the user's choice for every session (never part of a
+  // session file): the size in points, the colour a piece fades up to from black, and the
+  // colour behind it.
+  float SessionTextSize = 18;
+  int32_t SessionTextColor = 0xFFFFFF;
+  int32_t SessionTextBackColor = 128;  // RGB 128,0,0
   // No speech engine exists, so this stays false for the whole run.
   bool SpeechAvailable = false;
 

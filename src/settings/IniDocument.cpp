@@ -86,6 +86,19 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastContent + 1), std::move(line));
 }
 
+void IniDocument::Remove(std::string_view section, std::string_view key) {
+  const size_t header = FindSection(section);
+  if (header == npos) return;
+  for (size_t i = header + 1; i < lines_.size() && !HeaderName(lines_[i]);) {
+    std::string_view k, v;
+    if (SplitKeyLine(lines_[i], k, v) && EqualsIgnoreCase(k, key)) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
 std::string IniDocument::Serialize() const {
   std::string out;
   for (const std::string& line : lines_) {

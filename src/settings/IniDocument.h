@@ -19,6 +19,8 @@ class IniDocument {
   // Writes "key=value": replaces the key's line, or adds it at the end of its section, or adds
   // the section at the end of the file.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the key's lines from the section; the section header stays.
+  void Remove(std::string_view section, std::string_view key);
   // The lines, each ended by CR LF.
   std::string Serialize() const;
 

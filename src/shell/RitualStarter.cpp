@@ -60,6 +60,7 @@ void RitualStarter::Run() {
     dialogs_.ShowMessage(message, box::kInformation, "Sylvor");
     return;
   }
+  if (beforeSession && !commandLineGo_) beforeSession();
   if (!config.Checked(Setting::optSessionStandard)) {
     shell_.HideMainWindow();
     if (!config.Checked(Setting::optSessionSubliminal)) shell_.AddTrayIcon();

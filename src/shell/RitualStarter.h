@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/Dialogs.h"
@@ -38,6 +39,10 @@ class RitualStarter {
   void CancelStart() { cancelled_ = true; }
   // Ends a subliminals-only session.
   void StopSubliminals();
+
+  // Runs once the checks have passed, before the session window is made (the first-session
+  // notice); not for a ritual the command line starts, where nobody may be there to answer.
+  std::function<void()> beforeSession;
 
  private:
   // The message of the first check that fails, or nothing.

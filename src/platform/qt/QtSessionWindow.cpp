@@ -66,12 +66,13 @@ void QtSessionWindowWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
-QtSessionWindow::QtSessionWindow(QScreen* screen)
+QtSessionWindow::QtSessionWindow(QScreen* screen, QWidget* owner)
     : QtView(nullptr),
       window_(new QtSessionWindowWidget),
       top_(NamedLabel("Subliminal", window_.get())),
       bottom_(NamedLabel("Subliminal2", window_.get())) {
   widget_ = window_.get();
+  if (owner != nullptr) window_->setParent(owner, window_->windowFlags());
   if (screen != nullptr) window_->setScreen(screen);
   for (QLabel* label : window_->findChildren<QLabel*>()) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -32,8 +32,9 @@ class QtSessionWindowWidget : public QWidget {
 
 class QtSessionWindow : public SessionWindowView, public QtView {
  public:
-  // The session shows on `screen`, the one that holds the main window.
-  explicit QtSessionWindow(QScreen* screen);
+  // The session shows on `screen`, the one that holds the main window. With an `owner` the
+  // window belongs to it: it stays above it and takes the keys even while the owner is modal.
+  explicit QtSessionWindow(QScreen* screen, QWidget* owner = nullptr);
   ~QtSessionWindow() override;
 
   void SetVisible(bool visible) override;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 namespace sylvor {
 
@@ -81,15 +82,43 @@ void QtLabel::SetFont(const FontSpec& spec) {
   FitToText();
 }
 
-QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner)
-    : QtView(new QWidget(owner)), window_(widget_.data()), label_(new QLabel(window_.get())) {
+ScreenPlaces::ScreenPlaces(QScreen* screen)
+    : screen_(screen != nullptr ? screen : QGuiApplication::primaryScreen()) {}
+
+QRect ScreenPlaces::ToGlobal(const Bounds& b) const {
+  const QRect relative(ToPixels(b.left), ToPixels(b.top), ToPixels(b.width), ToPixels(b.height));
+  if (!screen_) return relative;
+  const QRect screen = screen_->geometry();
+  if (!relative.intersects(QRect(QPoint(0, 0), screen.size())) && !relative.isEmpty()) {
+    const QRect desktop = screen_->virtualGeometry();
+    return QRect(desktop.left() - relative.width() - 100, desktop.top() - relative.height() - 100,
+                 relative.width(), relative.height());
+  }
+  return relative.translated(screen.topLeft());
+}
+
+Bounds ScreenPlaces::FromGlobal(const QRect& rect) const {
+  const QPoint origin = screen_ ? screen_->geometry().topLeft() : QPoint();
+  return {ToTwips(rect.x() - origin.x()), ToTwips(rect.y() - origin.y()), ToTwips(rect.width()),
+          ToTwips(rect.height())};
+}
+
+QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner,
+                             QScreen* screen, bool announce)
+    : QtView(new QWidget(owner)),
+      window_(widget_.data()),
+      label_(new QLabel(window_.get())),
+      places_(screen),
+      owner_(owner),
+      announce_(announce) {
   if (wrapText) {
     auto* label = window_->findChild<QLabel*>();
     label->setWordWrap(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      label->setMaximumWidth(screen->geometry().width() * 9 / 10);
+    if (const QScreen* target = places_.Screen()) {
+      label->setMaximumWidth(target->geometry().width() * 9 / 10);
     }
   }
+  if (screen != nullptr) window_->setScreen(screen);
   window_->setObjectName(name);
   window_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
                          Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
@@ -113,6 +142,14 @@ void QtLabelWindow::ShowOnTop() {
   window_->raise();
   shownFor_.start();
   ++shows_;
+  if (announce_ && owner_) {
+    // A name change of the focused window is what screen readers speak.
+    owner_->setAccessibleName(window_->findChild<QLabel*>()->text());
+  }
+}
+
+Bounds QtLabelWindow::Geometry() const {
+  return places_.FromGlobal(window_->geometry());
 }
 
 void QtLabelWindow::SetGeometry(const Bounds& bounds) {
@@ -120,15 +157,20 @@ void QtLabelWindow::SetGeometry(const Bounds& bounds) {
   const qint64 shown = shownFor_.isValid() ? shownFor_.elapsed() : kFrameMs;
   if (window_->isVisible() && shown < kFrameMs && bounds.left < 0) {
     QTimer::singleShot(static_cast<int>(kFrameMs - shown), window_.get(), [this, bounds, show = shows_] {
-      if (show == shows_) QtView::SetGeometry(bounds);  // unless it was shown again meanwhile
+      // unless it was shown again meanwhile
+      if (show == shows_) window_->setGeometry(places_.ToGlobal(bounds));
     });
     return;
   }
-  QtView::SetGeometry(bounds);
+  window_->setGeometry(places_.ToGlobal(bounds));
 }
 
 void QtLabelWindow::SetVisible(bool visible) {
-  if (!visible) shownFor_.invalidate();
+  if (!visible) {
+    shownFor_.invalidate();
+    // The same text shown again is announced again.
+    if (announce_ && owner_) owner_->setAccessibleName(QString());
+  }
   QtView::SetVisible(visible);
 }
 

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/Views.h"
@@ -46,22 +48,43 @@ class QtLabel : public LabelView, public QtView {
   QLabel* label() const { return static_cast<QLabel*>(widget_.data()); }
 };
 
+// Places in twips relative to one screen, for the top-level windows of a session: (0, 0) is
+// the screen's top left corner. A place wholly off that screen goes outside every screen, so
+// that a window put out of sight never shows on a neighbouring one.
+class ScreenPlaces {
+ public:
+  explicit ScreenPlaces(QScreen* screen);
+  QRect ToGlobal(const Bounds& bounds) const;
+  Bounds FromGlobal(const QRect& rect) const;
+  QScreen* Screen() const { return screen_; }
+
+ private:
+  QPointer<QScreen> screen_;
+};
+
 // A borderless window above all others that never takes the focus and lets clicks through.
 // It stays visible for at least one display frame, however soon it is moved away.
 class QtLabelWindow : public LabelWindowView, public QtView {
  public:
-  // A window that wraps its text keeps it within the width of the screen. It stays above
-  // `owner` (the session window), even when that one is full screen.
-  QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner);
+  // Places are relative to `screen`. A window that wraps its text keeps it within the width of
+  // that screen. It stays above `owner` (the session window), even when that one is full
+  // screen. An announcing window gives each text it shows to `owner` as its accessible name, so
+  // that screen readers, which follow the focused window, read it.
+  QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner, QScreen* screen,
+                bool announce = false);
   LabelView& Label() override { return label_; }
   void SetBackColor(int32_t rgb) override;
   void ShowOnTop() override;
+  Bounds Geometry() const override;
   void SetGeometry(const Bounds& bounds) override;
   void SetVisible(bool visible) override;
 
  private:
   OwnedWidget<QWidget> window_;
   QtLabel label_;
+  ScreenPlaces places_;
+  QPointer<QWidget> owner_;
+  bool announce_;
   QElapsedTimer shownFor_;
   int shows_ = 0;
 };

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "rituals/BookOfShadowsText.h"
-#include "rituals/LoadRitualSession.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/Printing.h"
 #include "rituals/qt/RitualEditor.h"
+#include "rituals/qt/RitualLoading.h"
 #include "rituals/qt/StoreText.h"
 
 namespace sylvor {
@@ -225,7 +225,7 @@ void BookOfShadows::PrintRitual() {
 }
 
 void BookOfShadows::Load() {
-  LoadRitualSession(context_.config, ChosenName() + ".txt", "space.avi", "defaultsub.txt");
+  LoadRitual(context_, {ChosenName(), ChosenName() + ".txt", "space.avi", "defaultsub.txt"});
   hide();
 }
 

@@ -11,6 +11,7 @@
 #include "rituals/PhraseButtons.h"
 #include "rituals/qt/CheckResults.h"
 #include "rituals/qt/FieldLabel.h"
+#include "rituals/qt/RitualLoading.h"
 #include "rituals/qt/StoreText.h"
 #include "skin/qt/SetSkin.h"
 
@@ -65,6 +66,9 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   saveButton->setObjectName(QStringLiteral("save"));
   QPushButton* checkButton = MakeButton(QStringLiteral("Check"), this);
   checkButton->setObjectName(QStringLiteral("check"));
+  QPushButton* previewButton = MakeButton(QStringLiteral("Preview"), this);
+  previewButton->setObjectName(QStringLiteral("preview"));
+  previewButton->setToolTip(QStringLiteral("Runs the rows as they stand, unsaved; Escape ends it"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(
@@ -92,6 +96,7 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
                                    inventory_, this),
                     6, 0);
   fields->addWidget(inventory_, 7, 0, 1, 4);
+  fields->addWidget(previewButton, 8, 1, Qt::AlignRight);
   fields->addWidget(checkButton, 8, 2);
   fields->addWidget(saveButton, 8, 3);
   // The edit window's name is locked: without a chosen ritual nothing could ever be saved.
@@ -139,6 +144,8 @@ RitualEditor::RitualEditor(Kind kind, const RitualDraft& start, SaveAction save,
   connect(addRow, &QPushButton::clicked, this, &RitualEditor::AddChantRow);
   connect(deleteRow, &QPushButton::clicked, this, &RitualEditor::DeleteRow);
   connect(checkButton, &QPushButton::clicked, this, &RitualEditor::CheckRows);
+  connect(previewButton, &QPushButton::clicked, this,
+          [this] { PreviewRitual(context_, Draft().rows, this); });
   connect(saveButton, &QPushButton::clicked, this, &RitualEditor::Save);
   connect(rows_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { phrase_->setText(item->text()); });

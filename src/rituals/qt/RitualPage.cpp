@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "rituals/LoadRitualSession.h"
 #include "rituals/qt/Printing.h"
+#include "rituals/qt/RitualLoading.h"
 #include "skin/qt/SetSkin.h"
 
 namespace sylvor {
@@ -59,6 +59,10 @@ RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWid
   start->setObjectName(QStringLiteral("start"));
   start->setMinimumWidth(140);
   layout->addWidget(start, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+  estimate_ = new QLabel(this);
+  estimate_->setObjectName(QStringLiteral("estimate"));
+  estimate_->setAlignment(Qt::AlignRight);
+  layout->addWidget(estimate_, 2, 1);
   layout->setColumnStretch(0, 1);
   layout->setRowStretch(1, 1);
 
@@ -74,11 +78,21 @@ void RitualPage::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
     placed_ = true;
   }
+  ShowEstimate(EstimateMinutes(context_, Choice()));
   QWidget::showEvent(event);
 }
 
+RitualChoice RitualPage::Choice() const {
+  return {spec_.caption, spec_.script, spec_.video, spec_.subliminals};
+}
+
+void RitualPage::ShowEstimate(int32_t minutes) {
+  estimate_->setText(AboutText(minutes));
+  estimate_->setAccessibleName(QStringLiteral("Length: ") + AboutText(minutes));
+}
+
 void RitualPage::Start() {
-  LoadRitualSession(context_.config, spec_.script, spec_.video, spec_.subliminals);
+  ShowEstimate(LoadRitual(context_, Choice()));
   hide();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include "rituals/Catalogue.h"
+#include "rituals/qt/RitualLoading.h"
 #include "rituals/qt/RitualsContext.h"
 
 namespace sylvor {
@@ -23,9 +25,13 @@ class RitualPage : public QWidget {
  private:
   void Start();
   void Print();
+  RitualChoice Choice() const;
+  // "about N min" under the start button: how long the ritual takes with the preferences.
+  void ShowEstimate(int32_t minutes);
 
   const RitualPageSpec& spec_;
   RitualsContext& context_;
+  QLabel* estimate_ = nullptr;
   bool placed_ = false;
 };
 

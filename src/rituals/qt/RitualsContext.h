@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
+#include "engine/EngineState.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
+#include "platform/EventLoop.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/Printers.h"
+#include "platform/qt/QtSessionViewFactory.h"
 #include "settings/Configuration.h"
 
 namespace sylvor {
@@ -22,6 +27,16 @@ struct RitualsContext {
   std::function<bool()> openManual;
   // Shows the program's About box.
   std::function<void()> showAbout;
+
+  // The user's preferences, put on top of every ritual loaded (and of its estimate and preview).
+  std::function<void(Configuration&)> applyPreferences = {};
+  // A ritual was loaded for "Start Ritual": its name and about how many minutes it takes.
+  std::function<void(const std::string& ritual, int32_t minutes)> ritualLoaded = {};
+  // What the editors' "Preview" runs a session with; without a loop there is no preview.
+  EventLoop* loop = nullptr;
+  const UserValues* user = nullptr;
+  PlayerMaker players = {};
+  ScreenChooser sessionScreen = {};
 };
 
 }  // namespace sylvor

@@ -62,17 +62,15 @@ constexpr PageButton kPageButtons[] = {
     {"UseBookOf", "My Rituals", "Form1"},
 };
 
+// The screen a session shows on.
 class QtDisplay : public Display {
  public:
-  explicit QtDisplay(const QWidget& window) : window_(window) {}
-  int WidthPixels() const override { return Screen()->geometry().width(); }
-  int HeightPixels() const override { return Screen()->geometry().height(); }
+  explicit QtDisplay(QScreen* screen) : screen_(screen) {}
+  int WidthPixels() const override { return screen_->geometry().width(); }
+  int HeightPixels() const override { return screen_->geometry().height(); }
 
  private:
-  QScreen* Screen() const {
-    return window_.screen() != nullptr ? window_.screen() : QGuiApplication::primaryScreen();
-  }
-  const QWidget& window_;
+  QScreen* screen_;
 };
 
 }  // namespace
@@ -106,6 +104,11 @@ MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker pla
     if (openProfile) openProfile();
   });
   buttons->addWidget(name);
+  QPushButton* settings = AddButton("cmdSettings", "Settings", this);
+  connect(settings, &QPushButton::clicked, this, [this] {
+    if (openSettings) openSettings();
+  });
+  buttons->addWidget(settings);
   buttons->addStretch();
   QPushButton* start = AddButton("UserButtonz2", "Start Ritual", this);
   start->setMinimumHeight(56);
@@ -118,6 +121,12 @@ MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker pla
   home_ = MakeHome();
   content_->addWidget(home_);
   right->addWidget(content_, 1);
+  status_ = new QLabel(this);
+  status_->setObjectName("status");
+  status_->setStyleSheet("color: #aab2d0;");
+  status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  status_->hide();
+  right->addWidget(status_);
   auto* bottom = new QHBoxLayout;
   if (!kHomePage.isEmpty()) {
     auto* link =
@@ -197,6 +206,7 @@ QWidget* MainWindow::MakeHome() {
 
 void MainWindow::MakeTrayMenu() {
   auto* menu = new QMenu(this);
+  trayMenu_ = menu;
   showAction_ = menu->addAction("Show Sylvor", this, [this] { Restore(); });
   startNowAction_ = menu->addAction("Start now", this, [this] { shell_.Starter().StartNow(); });
   cancelAction_ = menu->addAction("Cancel", this, [this] { shell_.Starter().CancelStart(); });
@@ -215,7 +225,7 @@ void MainWindow::MakeTrayMenu() {
 
 void MainWindow::Startup(const std::vector<std::string>& arguments) {
   move(screen()->availableGeometry().center() - rect().center());
-  shell_.Startup(arguments, QtDisplay(*this));
+  shell_.Startup(arguments, QtDisplay(sessionViews_.SessionScreen()));
   if (!quitRequested_ && !shell_.Starter().Busy()) show();
 }
 
@@ -236,6 +246,20 @@ void MainWindow::ShowPage(const std::string& page) {
   content_->setCurrentWidget(target);
   // A page may have hidden itself (the Book of Shadows after "Load"); its button shows it again.
   target->show();
+}
+
+void MainWindow::StartRitual() {
+  // The session takes the size of the screen it shows on, which may have changed since start-up.
+  if (!shell_.Starter().Busy()) {
+    RecordScreenSize(ctx_.screen, QtDisplay(sessionViews_.SessionScreen()));
+  }
+  shell_.Starter().StartRitual();
+}
+
+void MainWindow::ShowStatus(const QString& text) {
+  status_->setText(text);
+  status_->setAccessibleName(text);
+  status_->setVisible(!text.isEmpty());
 }
 
 void MainWindow::OpenManual() {

@@ -19,6 +19,7 @@
 #include "shell/ShellView.h"
 
 class QAction;
+class QMenu;
 
 namespace sylvor {
 
@@ -42,7 +43,18 @@ class MainWindow : public QWidget, public ShellView {
   void ShowPage(const std::string& page);
   void OpenManual();
   void ShowAbout();
-  void StartRitual() { shell_.Starter().StartRitual(); }
+  // Start Ritual, sized for the screen the session will show on.
+  void StartRitual();
+  // A quiet line under the pages, such as what is loaded; empty hides it.
+  void ShowStatus(const QString& text);
+  // Which screen sessions show on (the Settings window's choice); by default the main window's.
+  void SetSessionScreen(ScreenChooser chooser) {
+    sessionViews_.SetScreenChooser(std::move(chooser));
+  }
+  // Runs before each session, once its checks have passed.
+  void SetBeforeSession(std::function<void()> action) {
+    shell_.Starter().beforeSession = std::move(action);
+  }
 
   // ShellView
   void RequestClose() override { close(); }
@@ -54,9 +66,13 @@ class MainWindow : public QWidget, public ShellView {
   void SetSubliminalsRunning(bool running) override;
 
   QSystemTrayIcon& Tray() { return tray_; }
+  // The icon's menu, for actions that belong to a running session.
+  QMenu* TrayMenu() const { return trayMenu_; }
 
   // The window that "Name" opens (the profile); set by the program's assembly.
   std::function<void()> openProfile;
+  // The window that "Settings" opens; set by the program's assembly.
+  std::function<void()> openSettings;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +89,8 @@ class MainWindow : public QWidget, public ShellView {
   Shell shell_;
   QStackedWidget* content_ = nullptr;
   QWidget* home_ = nullptr;
+  QLabel* status_ = nullptr;
+  QMenu* trayMenu_ = nullptr;
   QMap<QString, QPointer<QWidget>> pageWidgets_;
   QSystemTrayIcon tray_;
   QAction* showAction_ = nullptr;

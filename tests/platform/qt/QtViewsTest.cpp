@@ -12,9 +12,9 @@ namespace sylvor {
 namespace {
 
 TEST(QtViews, SessionLabelsShowTheirTextLiterallyAndFitItAsShown) {
-  QtSessionWindow session(nullptr);
-  QtLabelWindow textForm("TextForm", 0x80, true, session.Widget());
-  QtLabelWindow popup("frmSub", 0, false, session.Widget());
+  QtSessionWindow session(nullptr, nullptr);
+  QtLabelWindow textForm("TextForm", 0x80, true, session.Widget(), nullptr);
+  QtLabelWindow popup("frmSub", 0, false, session.Widget(), nullptr);
   QWidget& window = *session.Widget();
   struct Case {
     LabelView& view;

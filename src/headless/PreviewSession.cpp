@@ -1,0 +1,51 @@
+#include "headless/PreviewSession.h"
+
+#include "headless/ScratchProgramFolder.h"
+#include "platform/ErrorReporter.h"
+#include "platform/FileIo.h"
+#include "platform/virtual/VirtualSessionViews.h"
+#include "session/SessionWindow.h"
+#include "settings/SettingsStore.h"
+
+namespace sylvor {
+
+void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialogs& dialogs,
+                const UserValues& user, int screenWidth, int screenHeight,
+                const std::function<void(Configuration&)>& prepare,
+                const std::vector<std::string>& rows, SessionViewFactory& views) {
+  const ScratchProgramFolder scratch(programRoot);
+  const ProgramFolder folder(scratch.Root());
+  ErrorReporter reporter(dialogs);
+  SettingsStore store(folder, reporter);
+  Configuration config(folder, reporter);
+  EngineState state;
+  state.user = user;
+  ScriptLoader loader(state.sections, folder, loop, reporter);
+  ScreenSize screen;
+  RecordScreenSize(screen, FixedDisplay(screenWidth, screenHeight));
+  VideoState video;
+
+  // The scratch notes folder is the scratch copy's own, never the program's.
+  std::string script;
+  for (const std::string& row : rows) script += row + "\r\n";
+  const std::filesystem::path file = scratch.Root() / "notes" / "preview.txt";
+  if (!WriteFileAtomically(file, script)) return;
+
+  prepare(config);
+  config.SetValue(Setting::optSessionStandard, 1);
+  config.InductionFile = file.string();
+  config.SetValue(Setting::chkEnableInduction, 1);
+  for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                      Setting::chkEnableWakener, Setting::chkScroll}) {
+    config.SetValue(off, 0);
+  }
+  const SessionLaunch launch{static_cast<int16_t>(config.Checked(Setting::optFullScreen) ? 2 : 0),
+                             false, false};
+  SessionWindow session(
+      SessionContext{folder, loop, reporter, store, config, state, loader, screen, video}, launch,
+      views);
+  session.Run();
+  if (session.Lingering()) session.EndSubliminalSession();
+}
+
+}  // namespace sylvor

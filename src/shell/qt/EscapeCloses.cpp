@@ -1,0 +1,31 @@
+#include "shell/qt/EscapeCloses.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+
+namespace sylvor {
+
+namespace {
+// The windows of a session, where Escape ends the session.
+bool IsSessionWindow(const QWidget& window) {
+  const QString name = window.objectName();
+  return name == "frmHypno" || name == "TextForm" || name == "frmSub" || name == "ScreenCap";
+}
+}  // namespace
+
+bool EscapeCloses::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return false;
+  QWidget* window = widget->window();
+  if (window == mainWindow_ || qobject_cast<QDialog*>(window) != nullptr ||
+      IsSessionWindow(*window) || !window->isVisible()) {
+    return false;
+  }
+  window->close();
+  return true;
+}
+
+}  // namespace sylvor

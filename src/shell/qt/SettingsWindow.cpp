@@ -1,0 +1,573 @@
+#include "shell/qt/SettingsWindow.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "base/ErrorInfo.h"
+#include "settings/ConfigurationNames.h"
+#include "settings/SessionFileReader.h"
+#include "settings/SessionFileWriter.h"
+#include "skin/qt/SetSkin.h"
+
+namespace sylvor {
+
+namespace {
+
+using C = PreferenceControl;
+
+constexpr int kSaveDelayMs = 500;
+constexpr int kFadeFrameMs = 16;
+constexpr int kSessionTextSize = 18;     // the size the session shows its text in
+constexpr int32_t kTextFormColor = 128;  // RGB 128,0,0, behind the session's text
+constexpr const char* kSampleText = "Breathe slowly, and let the day go.";
+
+struct GroupPage {
+  PreferenceGroup group;
+  const char* title;
+};
+// ORDER: PreferenceGroup.
+constexpr GroupPage kGroups[] = {
+    {PreferenceGroup::kReading, "Reading"},
+    {PreferenceGroup::kSoundAndPicture, "Sound and picture"},
+    {PreferenceGroup::kSubliminals, "Subliminals"},
+    {PreferenceGroup::kScreen, "Screen"},
+    {PreferenceGroup::kSafety, "Safety"},
+};
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ColorOf(int32_t rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+int32_t RgbOf(const QColor& color) {
+  return color.red() + 256 * color.green() + 65536 * color.blue();
+}
+
+int32_t NumberOf(const QString& text) {
+  return text.toInt();
+}
+
+void ShowColor(QPushButton* button, int32_t rgb) {
+  const QColor color = ColorOf(rgb);
+  button->setText(color.name());
+  button->setStyleSheet(QString("QPushButton { background: %1; color: %2; }")
+                            .arg(color.name(), color.lightness() > 128 ? "black" : "white"));
+}
+
+void StyleLabel(QLabel* label, const TextStyle& style, float size, int32_t fore, int32_t back) {
+  QFont font(Q(style.fontName));
+  font.setPointSizeF(size > 0 ? size : 12);
+  font.setBold(style.fontBold);
+  font.setItalic(style.fontItalic);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, ColorOf(fore));
+  palette.setColor(QPalette::Window, ColorOf(back));
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget* parent)
+    : QDialog(parent), ctx_(context) {
+  setObjectName("frmSettings");
+  setWindowTitle("Sylvor: Settings");
+  setModal(false);
+
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("groups");
+  for (const GroupPage& page : kGroups) tabs->addTab(MakeGroupPage(page.group), page.title);
+
+  auto* files = new QHBoxLayout;
+  auto* save = new QPushButton("Save session...", this);
+  save->setObjectName("saveSession");
+  save->setAutoDefault(false);
+  auto* open = new QPushButton("Open session...", this);
+  open->setObjectName("openSession");
+  open->setAutoDefault(false);
+  auto* defaults = new QPushButton("Use defaults", this);
+  defaults->setObjectName("useDefaults");
+  defaults->setAutoDefault(false);
+  defaults->setToolTip("Forget every preference and give the next ritual what it always had");
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // Enter commits the field it is typed in; only Escape and "Close" close the window.
+  close->button(QDialogButtonBox::Close)->setAutoDefault(false);
+  files->addWidget(save);
+  files->addWidget(open);
+  files->addWidget(defaults);
+  files->addStretch(1);
+  files->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs, 1);
+  layout->addLayout(files);
+
+  connect(save, &QPushButton::clicked, this, &SettingsWindow::ChooseSaveFile);
+  connect(open, &QPushButton::clicked, this, &SettingsWindow::ChooseOpenFile);
+  connect(defaults, &QPushButton::clicked, this, &SettingsWindow::UseDefaults);
+  connect(close, &QDialogButtonBox::rejected, this, &SettingsWindow::reject);
+
+  saveTimer_.setSingleShot(true);
+  saveTimer_.setInterval(kSaveDelayMs);
+  connect(&saveTimer_, &QTimer::timeout, this, &SettingsWindow::SavePreferences);
+  sampleTimer_.setInterval(kFadeFrameMs);
+  connect(&sampleTimer_, &QTimer::timeout, this, [this] {
+    const Configuration& config = ctx_.config;
+    if (sampleStep_ == 0) {  // the hold is over: fade out
+      sampleStep_ = -config.Value(Setting::sliderTextFadeSpeed);
+      sampleTimer_.setInterval(kFadeFrameMs);
+    } else {
+      sampleLevel_ += sampleStep_;
+      if (sampleStep_ > 0 && sampleLevel_ >= 256) {
+        sampleLevel_ = 255;
+        sampleStep_ = 0;
+        sampleTimer_.setInterval(config.Value(Setting::chkTextOnly) == 1
+                                     ? config.Value(Setting::sliderTextSpeed)
+                                     : kFadeFrameMs);
+      } else if (sampleLevel_ <= 0) {
+        sampleLevel_ = 0;
+        sampleTimer_.stop();
+      }
+    }
+    QPalette palette = readingSample_->palette();
+    palette.setColor(QPalette::WindowText, ColorOf(SampleColor()));
+    readingSample_->setPalette(palette);
+  });
+
+  Refresh();
+  Set_Skin(this);
+  resize(640, 560);
+}
+
+SettingsWindow::~SettingsWindow() {
+  if (saveTimer_.isActive()) SavePreferences();
+}
+
+QWidget* SettingsWindow::MakeGroupPage(PreferenceGroup group) {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  if (group == PreferenceGroup::kReading) form->addRow(MakeReadingSample(page));
+  if (group == PreferenceGroup::kSubliminals) {
+    edgePhrases_ = new QCheckBox("Edge phrases", page);
+    edgePhrases_->setObjectName("edgePhrases");
+    edgePhrases_->setAccessibleName("Edge phrases");
+    edgePhrases_->setToolTip("The phrases that change at the top and bottom edge of the screen");
+    connect(edgePhrases_, &QCheckBox::toggled, this, [this](bool on) {
+      if (!refreshing_) SetEdgePhrases(on);
+    });
+  }
+  for (const PreferenceRow& row : PreferenceRows()) {
+    if (row.group != group) continue;
+    if (row.name == "chkFlash1") form->addRow(edgePhrases_);
+    QWidget* field = MakeRow(row, page);
+    if (row.control == C::kCheck || row.control == C::kOption || row.control == C::kFlag) {
+      form->addRow(field);
+    } else {
+      auto* label = new QLabel(Q(row.caption), page);
+      label->setBuddy(controls_.value(Q(row.name)));
+      form->addRow(label, field);
+    }
+  }
+  if (group == PreferenceGroup::kSubliminals) {
+    popupSample_ = new QLabel("Popup word", page);
+    popupSample_->setObjectName("popupSample");
+    flasherSample_ = new QLabel(page);
+    flasherSample_->setObjectName("flasherSample");
+    form->addRow("Popup sample", popupSample_);
+    form->addRow("Edge phrase sample", flasherSample_);
+  }
+  if (group == PreferenceGroup::kSafety) {
+    auto* note = new QLabel(
+        "Popups come at most three times a second and no phrases change at the screen's "
+        "edges. This holds for every session, a session file's included.",
+        page);
+    note->setWordWrap(true);
+    form->addRow(note);
+  }
+  if (group == PreferenceGroup::kScreen) {
+    auto* note = new QLabel(
+        "The session window, its text, the popups and the screen cover all show on this "
+        "screen.",
+        page);
+    note->setWordWrap(true);
+    form->addRow(note);
+  }
+  if (group != PreferenceGroup::kSubliminals) return page;
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(page);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  return scroll;
+}
+
+QWidget* SettingsWindow::MakeReadingSample(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  readingSample_ = new QLabel(kSampleText, box);
+  readingSample_->setObjectName("readingSample");
+  readingSample_->setAlignment(Qt::AlignCenter);
+  readingSample_->setWordWrap(true);  // a large size still shows the whole sample
+  readingSample_->setMinimumHeight(64);
+  auto* play = new QPushButton("Show sample", box);
+  play->setObjectName("playSample");
+  play->setAutoDefault(false);
+  play->setToolTip("Fades the sample in and out as a session would, at these settings");
+  row->addWidget(readingSample_, 1);
+  row->addWidget(play);
+  connect(play, &QPushButton::clicked, this, &SettingsWindow::PlaySample);
+  return box;
+}
+
+QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
+  const QString name = Q(row.name);
+  const std::string key(row.name);
+  QWidget* control = nullptr;
+  QWidget* field = nullptr;
+  switch (row.control) {
+    case C::kCheck:
+    case C::kFlag: {
+      auto* box = new QCheckBox(Q(row.caption), parent);
+      connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
+        if (!refreshing_) Change(key, on ? "1" : "0");
+      });
+      control = box;
+      break;
+    }
+    case C::kOption: {
+      auto* button = new QRadioButton(Q(row.caption), parent);
+      connect(button, &QRadioButton::toggled, this, [this, key](bool on) {
+        if (on && !refreshing_) Change(key, "1");
+      });
+      control = button;
+      break;
+    }
+    case C::kNumber: {
+      const SettingSpec spec = row.own
+                                   ? SettingSpec{row.name, SettingKind::kSlider, row.min, row.max,
+                                                 row.min,  OptionGroup::kNoGroup}
+                                   : Configuration::Spec(*Configuration::FindSetting(row.name));
+      const double scale = row.scale;
+      auto* spin = new QDoubleSpinBox(parent);
+      spin->setDecimals(row.scale > 1 ? 2 : 0);
+      spin->setRange(spec.min / scale, spec.max / scale);
+      spin->setSingleStep(row.scale > 1 ? 0.5 : 1);
+      spin->setKeyboardTracking(false);
+      if (!row.unit.empty()) spin->setSuffix(" " + Q(row.unit));
+      auto* slider = new QSlider(Qt::Horizontal, parent);
+      slider->setObjectName(name + "Slider");
+      slider->setAccessibleName(Q(row.caption));
+      slider->setRange(spec.min, spec.max);
+      slider->setPageStep(std::max(1, (spec.max - spec.min) / 20));
+      connect(spin, &QDoubleSpinBox::valueChanged, this, [this, key, scale](double value) {
+        if (!refreshing_) Change(key, std::to_string(std::lround(value * scale)));
+      });
+      // A drag with the mouse changes the setting once, where it ends.
+      connect(slider, &QSlider::valueChanged, this, [this, key, slider](int value) {
+        if (!refreshing_ && !slider->isSliderDown()) Change(key, std::to_string(value));
+      });
+      connect(slider, &QSlider::sliderReleased, this,
+              [this, key, slider] { Change(key, std::to_string(slider->value())); });
+      field = new QWidget(parent);
+      auto* layout = new QHBoxLayout(field);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(slider, 1);
+      layout->addWidget(spin);
+      control = spin;
+      break;
+    }
+    case C::kText: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(126);  // what a session file holds
+      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+        if (!refreshing_ && edit->isModified()) Change(key, edit->text().toStdString());
+        edit->setModified(false);
+      });
+      control = edit;
+      break;
+    }
+    case C::kFontName: {
+      auto* fonts = new QFontComboBox(parent);
+      connect(fonts, &QFontComboBox::currentFontChanged, this, [this, key](const QFont& font) {
+        if (!refreshing_) Change(key, font.family().toStdString());
+      });
+      control = fonts;
+      break;
+    }
+    case C::kColor: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      const QString caption = Q(row.caption);
+      connect(button, &QPushButton::clicked, this, [this, key, button, caption] {
+        const QColor chosen =
+            QColorDialog::getColor(QColor(button->text()), this, "Sylvor: " + caption);
+        if (chosen.isValid()) Change(key, std::to_string(RgbOf(chosen)));
+      });
+      control = button;
+      break;
+    }
+    case C::kFile: {
+      auto* list = new QComboBox(parent);
+      for (const std::string& file :
+           ReadNameList(ctx_.config.ListFolder(NameList::fileSubliminals))) {
+        list->addItem(Q(file));
+      }
+      connect(list, &QComboBox::activated, this,
+              [this, key, list] { Change(key, list->currentText().toStdString()); });
+      control = list;
+      break;
+    }
+    case C::kMonitor: {
+      auto* screens = new QComboBox(parent);
+      screens->addItem("The screen that holds the main window", QString());
+      for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens->addItem(QString("%1 (%2 x %3 at %4, %5)")
+                             .arg(screen->name())
+                             .arg(g.width())
+                             .arg(g.height())
+                             .arg(g.x())
+                             .arg(g.y()),
+                         screen->name());
+      }
+      connect(screens, &QComboBox::activated, this, [this, key, screens] {
+        Change(key, screens->currentData().toString().toStdString());
+      });
+      control = screens;
+      break;
+    }
+  }
+  control->setObjectName(name);
+  control->setAccessibleName(Q(row.caption));
+  controls_.insert(name, control);
+  return field != nullptr ? field : control;
+}
+
+void SettingsWindow::Change(std::string_view name, const std::string& value) {
+  const PreferenceRow* row = FindPreference(name);
+  if (row == nullptr) return;
+  if (row->own) {
+    // The program's own switches: "" and "0" are what it does without them.
+    const bool isSwitch = row->control == C::kMonitor || row->control == C::kFlag;
+    if (isSwitch && (value.empty() || value == "0")) {
+      ctx_.preferences.Remove(name);
+    } else {
+      ctx_.preferences.Set(name, value);
+    }
+  } else {
+    try {
+      if (row->control == C::kFile) {
+        ctx_.config.SelectFile(value, 8);
+      } else {
+        SetConfigurationValue(ctx_.config, name, value);
+      }
+      ctx_.preferences.Set(name, value);
+    } catch (const ErrorInfo&) {
+      // Refused by the configuration: the controls show what it holds.
+    }
+  }
+  ApplySessionPreferences(ctx_.config, ctx_.preferences);
+  saveTimer_.start();
+  Refresh();
+}
+
+void SettingsWindow::SetEdgePhrases(bool on) {
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    // On: every phrase that has a text.
+    const bool use = on && !ctx_.config.Text(*Configuration::FindText("txtFlash" + n)).empty();
+    Change("chkFlash" + n, use ? "1" : "0");
+  }
+}
+
+void SettingsWindow::Refresh() {
+  refreshing_ = true;
+  QMap<QString, QString> values;
+  for (const auto& [name, value] : ConfigurationValues(ctx_.config)) {
+    values.insert(QString::fromStdString(name), QString::fromStdString(value));
+  }
+  bool anyPhrase = false;
+  for (const PreferenceRow& row : PreferenceRows()) {
+    const QString name = Q(row.name);
+    QWidget* control = controls_.value(name);
+    const QString value =
+        row.own ? Q(OwnPreferenceValue(ctx_.config, row.name)) : values.value(name);
+    const QSignalBlocker block(control);
+    switch (row.control) {
+      case C::kCheck:
+        static_cast<QCheckBox*>(control)->setChecked(NumberOf(value) != 0);
+        if (name.startsWith("chkFlash") && NumberOf(value) == 1) anyPhrase = true;
+        break;
+      case C::kOption:
+        static_cast<QRadioButton*>(control)->setChecked(NumberOf(value) == 1);
+        break;
+      case C::kNumber: {
+        static_cast<QDoubleSpinBox*>(control)->setValue(NumberOf(value) /
+                                                        static_cast<double>(row.scale));
+        auto* slider = findChild<QSlider*>(name + "Slider");
+        const QSignalBlocker blockSlider(slider);
+        slider->setValue(NumberOf(value));
+        break;
+      }
+      case C::kText:
+        static_cast<QLineEdit*>(control)->setText(value);
+        break;
+      case C::kFontName:
+        static_cast<QFontComboBox*>(control)->setCurrentFont(QFont(value));
+        break;
+      case C::kColor:
+        ShowColor(static_cast<QPushButton*>(control), NumberOf(value));
+        break;
+      case C::kFile: {
+        // The folder as it is now: a list saved since the window was made is there too.
+        auto* list = static_cast<QComboBox*>(control);
+        list->clear();
+        for (const std::string& file :
+             ReadNameList(ctx_.config.ListFolder(NameList::fileSubliminals))) {
+          list->addItem(Q(file));
+        }
+        list->setCurrentIndex(list->findText(value, Qt::MatchFixedString));
+        break;
+      }
+      case C::kMonitor: {
+        auto* screens = static_cast<QComboBox*>(control);
+        const int index = screens->findData(Q(ctx_.preferences.Monitor()));
+        screens->setCurrentIndex(std::max(index, 0));
+        break;
+      }
+      case C::kFlag:
+        static_cast<QCheckBox*>(control)->setChecked(ctx_.preferences.Value(row.name) == "1");
+        break;
+    }
+  }
+  edgePhrases_->setChecked(anyPhrase);
+  StyleSamples();
+  refreshing_ = false;
+}
+
+void SettingsWindow::StyleSamples() {
+  const Configuration& config = ctx_.config;
+  const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
+  if (!sampleTimer_.isActive()) sampleLevel_ = 255;
+  StyleLabel(readingSample_, text, config.SessionTextSize, SampleColor(),
+             config.SessionTextBackColor);
+  const TextStyle& popup = config.Style(SampleLabel::lblPopupSample);
+  StyleLabel(popupSample_, popup, popup.fontSize, popup.foreColor, popup.backColor);
+  const TextStyle& flasher = config.Style(SampleLabel::lblFlasherSample);
+  StyleLabel(flasherSample_, flasher, flasher.fontSize, flasher.foreColor, flasher.backColor);
+  QString phrase = "(no edge phrases)";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string n = std::to_string(i);
+    if (config.Checked(*Configuration::FindSetting("chkFlash" + n))) {
+      phrase = Q(config.Text(*Configuration::FindText("txtFlash" + n)));
+      break;
+    }
+  }
+  if (config.ReduceFlashing) phrase = "(no edge phrases: Reduce flashing)";
+  flasherSample_->setText(phrase);
+}
+
+int32_t SettingsWindow::SampleColor() const {
+  // As the session fades a piece: from black up to the text colour.
+  const int32_t color = ctx_.config.SessionTextColor;
+  const auto channel = [this, color](int shift) {
+    return ((color >> shift) & 0xFF) * sampleLevel_ / 255;
+  };
+  return channel(0) + 256 * channel(8) + 65536 * channel(16);
+}
+
+void SettingsWindow::PlaySample() {
+  sampleLevel_ = 0;
+  sampleStep_ = ctx_.config.Value(Setting::sliderTextFadeSpeed);
+  sampleTimer_.setInterval(kFadeFrameMs);
+  sampleTimer_.start();
+}
+
+void SettingsWindow::UseDefaults() {
+  Configuration& config = ctx_.config;
+  ctx_.preferences.Clear();
+  // What a ritual gets without preferences: the ritual defaults, and the initial values of the
+  // rest of what this window changes.
+  config.LoadDefaults(3, true);
+  for (Setting s : {Setting::chkEnableAudio, Setting::chkEnableVideo, Setting::chkEnableSubliminals,
+                    Setting::SliderVideoZoom}) {
+    config.SetValue(s, Configuration::Spec(s).initial);
+  }
+  TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
+  text.fontName = "MS Sans Serif";
+  text.fontBold = true;
+  text.fontItalic = false;
+  config.RunComponentRules();
+  ApplySessionPreferences(config, ctx_.preferences);
+  saveTimer_.start();
+  Refresh();
+}
+
+void SettingsWindow::SavePreferences() {
+  saveTimer_.stop();
+  WritePreferences(ctx_.store, ctx_.reporter, ctx_.preferences);
+}
+
+void SettingsWindow::SaveSessionTo(const QString& path) {
+  QString file = path;
+  if (!file.endsWith(".syl", Qt::CaseInsensitive)) file += ".syl";
+  if (const std::optional<std::string> failure =
+          SaveSessionFile(std::filesystem::path(file.toStdString()), ctx_.config)) {
+    ctx_.dialogs.ShowMessage(*failure, box::kExclamation, "Sylvor");
+  }
+}
+
+void SettingsWindow::OpenSessionFrom(const QString& path) {
+  ctx_.config.LoadFromCommandLine = true;
+  SessionFileReader reader(ctx_.config, ctx_.reporter, ctx_.dialogs,
+                           {static_cast<int32_t>(ctx_.screen.startWidth),
+                            static_cast<int32_t>(ctx_.screen.startHeight)});
+  reader.Load(path.toStdString());
+  Refresh();
+}
+
+void SettingsWindow::ChooseSaveFile() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, "Save session", QString::fromStdString(ctx_.folder.Root().string()),
+      "Session files (*.syl)");
+  if (!path.isEmpty()) SaveSessionTo(path);
+}
+
+void SettingsWindow::ChooseOpenFile() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, "Open session", QString::fromStdString(ctx_.folder.Root().string()),
+      "Session files (*.syl);;All files (*)");
+  if (!path.isEmpty()) OpenSessionFrom(path);
+}
+
+void SettingsWindow::hideEvent(QHideEvent* event) {
+  sampleTimer_.stop();
+  if (saveTimer_.isActive()) SavePreferences();
+  QDialog::hideEvent(event);
+}
+
+}  // namespace sylvor

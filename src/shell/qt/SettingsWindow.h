@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QMap>
+#include <QTimer>
+#include <string>
+#include <string_view>
+
+#include "platform/Dialogs.h"
+#include "platform/ErrorReporter.h"
+#include "platform/ProgramFolder.h"
+#include "session/ScreenSize.h"
+#include "settings/Configuration.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsStore.h"
+
+class QCheckBox;
+
+namespace sylvor {
+
+// What the Settings window works on, lent by the program.
+struct SettingsWindowContext {
+  const ProgramFolder& folder;
+  Configuration& config;
+  Preferences& preferences;
+  SettingsStore& store;
+  ErrorReporter& reporter;
+  Dialogs& dialogs;
+  const ScreenSize& screen;  // old session files measure the character's place by it
+};
+
+// The session settings a user may change, grouped as Reading, Sound and picture, Subliminals,
+// Screen and Safety. Every change goes to the configuration through its rules, exactly as a
+// session file's value would, and becomes a preference that is applied on top of every ritual
+// loaded later. Each control is named after the setting it changes (`sliderTextSpeed`,
+// `chkFlash1`...), with its caption as accessible name. "Save session..." writes the
+// configuration as a session file; "Open session..." loads one as "/load=" does. What every
+// session takes from the preferences (the text's size and colours, "Reduce flashing") reaches
+// the configuration at once.
+class SettingsWindow : public QDialog {
+ public:
+  explicit SettingsWindow(SettingsWindowContext context, QWidget* parent = nullptr);
+  ~SettingsWindow() override;
+
+  // Shows every control as the configuration and the preferences hold it now.
+  void Refresh();
+  // Writes the preferences now; otherwise they are written a moment after the last change.
+  void SavePreferences();
+  void SaveSessionTo(const QString& path);
+  void OpenSessionFrom(const QString& path);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QWidget* MakeRow(const PreferenceRow& row, QWidget* parent);
+  QWidget* MakeGroupPage(PreferenceGroup group);
+  QWidget* MakeReadingSample(QWidget* parent);
+  // Changes a preference as the user did: the configuration through its rules, then the
+  // preference. A value the configuration refuses is left, and the controls show what holds.
+  void Change(std::string_view name, const std::string& value);
+  void SetEdgePhrases(bool on);
+  void UseDefaults();
+  void ChooseSaveFile();
+  void ChooseOpenFile();
+  void PlaySample();
+  // The reading sample's text colour at its fade level.
+  int32_t SampleColor() const;
+  void StyleSamples();
+
+  SettingsWindowContext ctx_;
+  QMap<QString, QWidget*> controls_;
+  QCheckBox* edgePhrases_ = nullptr;
+  QLabel* readingSample_ = nullptr;
+  QLabel* popupSample_ = nullptr;
+  QLabel* flasherSample_ = nullptr;
+  QTimer saveTimer_;
+  QTimer sampleTimer_;
+  int sampleLevel_ = 0;
+  int sampleStep_ = 0;
+  bool refreshing_ = false;
+};
+
+}  // namespace sylvor
