@@ -16,7 +16,6 @@ const std::string kSource = "Script Processor";
 
 // Substitution stops a line from growing without end (a variable that refers to itself).
 constexpr size_t kMaxLineLength = size_t{1} << 20;
-constexpr int32_t kOutOfMemory = 7;
 
 [[noreturn]] void Raise(int32_t number) {
   throw ErrorInfo{number, kSource};
@@ -127,7 +126,7 @@ void SubstituteVariables(std::string& text, const std::array<std::string, 256>& 
     const int32_t index = RoundToInt32(number);
     if (index < 0 || index > 255) Raise(err::kInvalidVariable);
     const std::string& value = variables[static_cast<size_t>(index)];
-    if (text.size() + value.size() > kMaxLineLength) Raise(kOutOfMemory);
+    if (text.size() + value.size() > kMaxLineLength) Raise(err::kOutOfMemory);
     text.replace(j, width + 2, value);
   }
 }

@@ -12,8 +12,6 @@ namespace sylvor {
 
 namespace {
 
-constexpr int32_t kObjectNotSet = 91;
-
 bool IsLabel(std::string_view text) {
   return text.back() == ':' && text.find_first_of("<>") == std::string_view::npos;
 }
@@ -24,7 +22,7 @@ void Interpreter::StartRun(RunState& run, int32_t startLine) {
   const Configuration& config = ctx_.config;
   if (config.Checked(Setting::chkEnableChar)) {
     // The character's size is read as the base of <charzoom>; no character is ever loaded.
-    throw ErrorInfo{kObjectNotSet, "Script Processor"};
+    throw ErrorInfo{err::kObjectNotSet, "Script Processor"};
   }
   if (startLine > 0) --startLine;
   run.line = startLine;
@@ -39,7 +37,7 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
   SectionTables& tables = state.sections;
   RunState run;
   run.section = section;
-  if (section != 5) {
+  if (section != section::kSubliminals) {
     try {
       StartRun(run, startLine);
     } catch (const ErrorInfo&) {
@@ -63,20 +61,23 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       // Read at every line: a nested run may load new lines into this section.
       if (run.line > tables.LineCount(section)) break;
       try {
-        if (run.line < 0) throw ErrorInfo{9, "Script Processor"};
+        if (run.line < 0) throw ErrorInfo{err::kSubscriptOutOfRange, "Script Processor"};
         if (lineObserver_) lineObserver_(run);
         work.assign(tables.Line(section, run.line));
         RunLine(run, work);
       } catch (const ErrorInfo& error) {
         if (lineErrorObserver_) lineErrorObserver_(run, error);
       } catch (const std::bad_alloc&) {
-        if (lineErrorObserver_) lineErrorObserver_(run, ErrorInfo{7, "Script Processor"});
+        if (lineErrorObserver_) {
+          lineErrorObserver_(run, ErrorInfo{err::kOutOfMemory, "Script Processor"});
+        }
       }
     }
   }
-  if (section == 6) state.stopRequested = false;  // a stop inside section 6 ends only that run
+  // A stop inside an interactive run ends only that run.
+  if (section == section::kInteractive) state.stopRequested = false;
   // Only the end of a called script returns to its caller's column of the call table.
-  if (section == 8) tables.callDepth = std::max(0, tables.callDepth - 1);
+  if (section == section::kCalled) tables.callDepth = std::max(0, tables.callDepth - 1);
 }
 
 void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view source) {

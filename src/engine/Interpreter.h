@@ -73,7 +73,8 @@ class Interpreter {
   ScriptContext& Context() { return ctx_; }
 
  private:
-  // Steps 2 to 5 of a run; a failure skips the rest of them.
+  // Prepares a run: its start line, a fresh random seed and the voice values of its speech tags.
+  // A failure skips the rest of the preparation, so the run then begins at its first line.
   void StartRun(RunState& run, int32_t startLine);
   // Cleans, substitutes and dispatches one line.
   void RunLine(RunState& run, std::string& text);

@@ -6,9 +6,10 @@ namespace sylvor {
 
 int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::string_view name) {
   size_t slotIndex;
-  if (section >= 1 && section <= 6) {
+  if (section >= 1 && section <= section::kInteractive) {
     slotIndex = static_cast<size_t>(section);
-  } else if (section == 8 && tables.callDepth >= 0 && tables.callDepth <= kMaxCallDepth) {
+  } else if (section == section::kCalled && tables.callDepth >= 0 &&
+             tables.callDepth <= kMaxCallDepth) {
     slotIndex = 7 + static_cast<size_t>(tables.callDepth);
   } else {
     return 0;

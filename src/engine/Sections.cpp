@@ -40,7 +40,9 @@ std::string LocalSourceName(int16_t section, std::string_view name) {
   const size_t separator = name.find_last_of("/\\");
   const std::string_view file =
       separator == std::string_view::npos ? name : name.substr(separator + 1);
-  const char* role = section == 1 ? "induction\\" : section == 2 ? "deepener\\" : "wakener\\";
+  const char* role = section == section::kInduction  ? "induction\\"
+                     : section == section::kDeepener ? "deepener\\"
+                                                     : "wakener\\";
   return role + std::string(file);
 }
 
@@ -54,9 +56,9 @@ SectionTables::SectionTables() {
 const std::string& SectionTables::Line(int32_t section, int32_t line) const {
   if (line < 0) return kEmptyLine;
   const std::vector<std::string>* table = nullptr;
-  if (section >= 1 && section <= 6) {
+  if (section >= 1 && section <= section::kInteractive) {
     table = &lines[section];
-  } else if (section == 8 && callDepth >= 0 && callDepth <= kMaxCallDepth) {
+  } else if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
     table = &callTable[callDepth];
   }
   if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
@@ -64,7 +66,7 @@ const std::string& SectionTables::Line(int32_t section, int32_t line) const {
 }
 
 int32_t SectionTables::LineCount(int32_t section) const {
-  if (section == 8) {
+  if (section == section::kCalled) {
     return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
   }
   return section >= 1 && section <= 9 ? lineCount[section] : 0;
@@ -110,47 +112,50 @@ int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
 }
 
 void ScriptLoader::ClearSections() {
-  for (int s = 1; s <= 6; ++s) {
+  for (int s = 1; s <= section::kInteractive; ++s) {
     tables_.lines[s].assign(1, std::string());
     ++tables_.generation[s];
   }
   for (auto& column : tables_.callTable) column.assign(1, std::string());
-  ++tables_.generation[8];
+  ++tables_.generation[section::kCalled];
   tables_.lineCount.fill(0);
   tables_.callLineCount.fill(0);
 }
 
 int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
-  const bool validSection = (section >= 1 && section <= 6) || section == 8;
+  const bool validSection =
+      (section >= 1 && section <= section::kInteractive) || section == section::kCalled;
   if (!validSection) return kMissing;
   const std::string_view name = TrimBlanks(rawName);
   const bool isUrl = name.find("://") != std::string_view::npos;
   std::filesystem::path path;
   if (isUrl) {
-    if (section != 6) tables_.source[section] = std::string(name);
+    if (section != section::kInteractive) tables_.source[section] = std::string(name);
     path = std::string(name);
-  } else if (section == 3) {
-    tables_.source[3] = "suggestions\\" + std::string(name);
+  } else if (section == section::kSpell) {
+    tables_.source[section] = "suggestions\\" + std::string(name);
     path = folder_.Join("spells\\" + std::string(name));
-  } else if (section == 5) {
-    tables_.source[5] = "subliminals\\" + std::string(name);
+  } else if (section == section::kSubliminals) {
+    tables_.source[section] = "subliminals\\" + std::string(name);
     path = folder_.Join("subliminals\\" + std::string(name));
-  } else if (section == 8) {
-    tables_.source[8] = std::string(name);
+  } else if (section == section::kCalled) {
+    tables_.source[section] = std::string(name);
     path = folder_.Join(name);
   } else {
     path = PathFromName(name);
-    if (section != 6) tables_.source[section] = LocalSourceName(section, name);
+    if (section != section::kInteractive) {
+      tables_.source[section] = LocalSourceName(section, name);
+    }
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
   const int32_t count = CountScriptLines(path);
-  if (section == 5) tables_.subliminalCount = count;
+  if (section == section::kSubliminals) tables_.subliminalCount = count;
   tables_.lineCount[section] = count;
   ++tables_.generation[section];
 
   std::vector<std::string>* target;
-  if (section == 8) {
+  if (section == section::kCalled) {
     const int32_t rows = std::max(count, tables_.callTableRows);
     tables_.callTableRows = rows;
     for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);

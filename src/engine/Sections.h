@@ -13,6 +13,21 @@
 
 namespace sylvor {
 
+// The sections of the script tables, by what they hold.
+namespace section {
+inline constexpr int16_t kInduction = 1;
+inline constexpr int16_t kDeepener = 2;
+inline constexpr int16_t kSpell = 3;
+inline constexpr int16_t kWakener = 4;
+// The popup subliminal messages: never run.
+inline constexpr int16_t kSubliminals = 5;
+// Loaded and run by a running script's own commands ("interactive mode"); a stop inside it ends
+// only its run, and it has no saved variables.
+inline constexpr int16_t kInteractive = 6;
+// Scripts run by <loadcall>, one column of the call table per call depth.
+inline constexpr int16_t kCalled = 8;
+}  // namespace section
+
 // The deepest nesting of <loadcall> runs; each level has its own column of the call table.
 inline constexpr int32_t kMaxCallDepth = 8;
 
