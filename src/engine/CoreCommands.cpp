@@ -23,8 +23,8 @@ bool Stop(Interpreter& in, RunState& run, const CommandLine& line) {
 
 bool Exit(Interpreter& in, RunState& run, const CommandLine& line) {
   args::RequireNone(line);
-  // Closing the main window for good also stops the session at once.
-  in.Context().state.stopRequested = true;
+  // Closing the main window for good ends every run and wait at once, at any depth.
+  in.Context().state.RequestQuit();
   in.Context().host.ExitProgram();
   run.ended = true;
   return true;

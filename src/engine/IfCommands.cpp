@@ -153,10 +153,10 @@ std::string StoredText(Interpreter& in, Stored stored) {
 // "<if name op> value": the operator right after the name, the value from the fourth
 // character after the name on. `text` is what follows "<if".
 bool NamedOldForm(Interpreter& in, RunState& run, std::string_view text, const NamedForm& form) {
-  const std::string stored = ToLower(StoredText(in, form.stored));
+  const std::string stored = FoldCase(StoredText(in, form.stored));
   const size_t n = form.name.size();
   const char op = n < text.size() ? text[n] : '\0';
-  const std::string value = ToLower(n + 3 < text.size() ? text.substr(n + 3) : std::string_view());
+  const std::string value = FoldCase(n + 3 < text.size() ? text.substr(n + 3) : std::string_view());
   bool holds = false;
   if (!CompareTexts(op, stored, value, holds)) return false;
   Decide(run, holds);
@@ -181,15 +181,15 @@ bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text,
   }
   const std::string& variable = in.Context().state.variables[RoundToInt32(*number)];
   const std::string stored =
-      ToLower(variable.substr(std::min(variable.find_first_not_of(' '), variable.size())));
+      FoldCase(variable.substr(std::min(variable.find_first_not_of(' '), variable.size())));
   const std::string_view value = text.substr(close + 1);
   bool holds;
   switch (op) {
     case '=':
-      holds = ToLower(TrimBlanks(value)) == stored;
+      holds = FoldCase(TrimBlanks(value)) == stored;
       break;
     case '!':
-      holds = ToLower(TrimBlanks(value)) != stored;
+      holds = FoldCase(TrimBlanks(value)) != stored;
       break;
     case '<':
     case '>':
@@ -216,7 +216,7 @@ bool NestedIfCheck(Interpreter& /*in*/, RunState& run, const CommandLine& line) 
 }
 
 bool If(Interpreter& in, RunState& run, const CommandLine& line) {
-  const std::string result = EvaluateExpression(ToLower(line.argument), true, in.Context().state);
+  const std::string result = EvaluateExpression(FoldCase(line.argument), true, in.Context().state);
   if (result != "true" && result != "false") {
     throw ErrorInfo{err::kSyntax, std::string(line.source)};
   }

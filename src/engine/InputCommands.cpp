@@ -28,11 +28,15 @@ bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
 bool GetKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   RequireVisibleSession(in, line.source);
   args::RequireNone(line);
-  KeyboardState& keys = in.Context().state.keys;
+  EngineState& state = in.Context().state;
+  KeyboardState& keys = state.keys;
   if (!keys.keyBufferOn) {
     keys.lastKey.clear();
     // Only a named key ends the wait; Escape is one, so it ends a stopping session's wait too.
-    while (keys.lastKey.empty()) in.Context().loop.WaitForEvents(EventLoop::kNoDeadline);
+    // A quitting program waits for nothing.
+    while (keys.lastKey.empty() && !state.quitRequested) {
+      in.Context().loop.WaitForEvents(EventLoop::kNoDeadline);
+    }
   }
   keys.keyBufferOn = false;
   return true;

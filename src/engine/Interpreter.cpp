@@ -75,7 +75,7 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
     }
   }
   // A stop inside an interactive run ends only that run.
-  if (section == section::kInteractive) state.stopRequested = false;
+  if (section == section::kInteractive) state.ClearStop();
   // Only the end of a called script returns to its caller's column of the call table.
   if (section == section::kCalled) tables.callDepth = std::max(0, tables.callDepth - 1);
 }

@@ -19,9 +19,9 @@ bool IsLabel(std::string_view text) {
 }
 
 bool HasLabel(const std::vector<std::string>& lines, std::string_view name) {
-  const std::string wanted = ToLower(name) + ":";
+  const std::string wanted = FoldCase(name) + ":";
   for (size_t i = 1; i < lines.size(); ++i) {
-    if (ToLower(TrimBlanks(lines[i])) == wanted) return true;
+    if (FoldCase(TrimBlanks(lines[i])) == wanted) return true;
   }
   return false;
 }

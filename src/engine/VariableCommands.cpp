@@ -11,17 +11,19 @@ namespace sylvor::commands {
 
 namespace {
 
-// "<name N> value": the text from the first blank to the first ">", and the text after it.
+// "<name N> value": the text from the first blank to the first ">", and the text after it. A
+// command without its ">" raises 5, before anything changes.
 struct NumberAndValue {
   std::string_view number;
   std::string_view value;
 };
 
 NumberAndValue SplitAtClose(std::string_view text, std::string_view source) {
+  const size_t close = text.find('>');
+  if (close == std::string_view::npos) throw ErrorInfo{err::kInvalidArgument, std::string(source)};
   const size_t blank = args::FindOrEnd(text, ' ');
-  const size_t close = args::FindOrEnd(text, '>');
   const std::string_view number = args::Between(text, blank, close, source);
-  return {number, close < text.size() ? text.substr(close + 1) : std::string_view()};
+  return {number, text.substr(close + 1)};
 }
 
 std::string& Variable(Interpreter& in, int32_t number) {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int32_t kOffScreen = -1000;
 constexpr int32_t kFlasherMargin = 120;
+// The popup cycle's first tick, whether the session or <subon> starts it; each tick then sets
+// the cycle time.
+constexpr int32_t kFirstPopupTick = 100;
 
 constexpr Setting kFlashChecks[] = {Setting::chkFlash1, Setting::chkFlash2, Setting::chkFlash3,
                                     Setting::chkFlash4, Setting::chkFlash5, Setting::chkFlash6,
@@ -29,6 +32,7 @@ Subliminals::Subliminals(SessionViews& views, const Configuration& config, Engin
                          const ScreenSize& screen, EventLoop& loop)
     : views_(views), config_(config), state_(state), screen_(screen), loop_(loop) {
   popupTimer_ = loop.CreateTimer([this] { PopupTick(); });
+  popupTimer_->SetInterval(kFirstPopupTick);
   popupEndTimer_ = loop.CreateTimer([this] { PopupEnd(); });
   flasherTimer_ = loop.CreateTimer([this] { FlasherTick(); });
   pictureTimer_ = loop.CreateTimer([this] {

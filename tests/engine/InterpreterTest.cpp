@@ -120,6 +120,18 @@ TEST(RunSection, BackgroundSessionsHideTheWindowBeforeEachLine) {
   EXPECT_FALSE(t.host.SessionWindowVisible());
 }
 
+TEST(RunSection, AQuittingProgramEndsEveryWaitAndEveryRun) {
+  TestProgram t;
+  const auto dynamic =
+      t.folder.Write("dynamic.txt", "<keybuffer>\r\n<getkey>\r\n<getkey>\r\n<chant> no");
+  t.program.loader.LoadSection(6, dynamic.string());
+  // Quit (the tray's, or the main window closed for good) comes while <getkey> waits for a key.
+  t.platform.loop.Post(500, [&t] { t.program.state.RequestQuit(); });
+  EXPECT_TRUE(t.RunScript("<call> 6\r\n<chant> after").empty());
+  EXPECT_TRUE(t.program.state.stopRequested);
+  EXPECT_EQ(t.platform.loop.TickCount(), 500);
+}
+
 TEST(RunSection, PendingEventsRunBetweenLinesSoEscapeEndsALongRun) {
   TestProgram t;
   std::string script;
