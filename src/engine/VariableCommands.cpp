@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "base/TextUtil.h"
@@ -162,19 +163,20 @@ bool SaveVars(Interpreter& in, RunState& run, const CommandLine& line) {
   RefuseInteractive(run, line.source);
   const std::string& section = VariablesSection(in, run);
   const std::string_view argument = line.argument;
-  SettingsStore& store = in.Context().store;
   const auto& variables = in.Context().state.variables;
+  // Empty variables are never written, so that an older stored value stays.
+  std::vector<SettingsStore::KeyValue> values;
   const auto save = [&](int32_t number) {
     const std::string& value = variables[static_cast<size_t>(number)];
-    if (!value.empty()) {
-      store.WriteSetting(SettingsStore::kVariablesFile, section, std::to_string(number), value);
-    }
+    if (!value.empty()) values.push_back({std::to_string(number), value});
   };
   if (!TrimBlanks(argument).empty()) {
     save(args::VariableNumber(argument, line.source));
   } else {
     for (int32_t number = 0; number < 256; ++number) save(number);
   }
+  // All in one write: one failure is one report, and the file never holds half a save.
+  in.Context().store.WriteSettings(SettingsStore::kVariablesFile, section, values);
   return true;
 }
 
