@@ -27,7 +27,7 @@ int32_t WholeNumberIn(std::string_view text, int32_t low, int32_t high, int32_t 
 
 }  // namespace
 
-void RequireNone(const CommandLine& line) {
+void RequireNone(const CommandCall& line) {
   if (!TrimBlanks(line.argument).empty()) throw ErrorInfo{err::kSyntax, std::string(line.source)};
 }
 

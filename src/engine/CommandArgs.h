@@ -10,7 +10,7 @@ namespace sylvor::args {
 
 // Raises 1000 when anything but blanks follows the command's name (blanks left before a cut
 // comment do not count).
-void RequireNone(const CommandLine& line);
+void RequireNone(const CommandCall& line);
 
 // The text after its first `count` characters (empty when there is none).
 std::string_view After(std::string_view text, size_t count);

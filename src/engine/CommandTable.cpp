@@ -1,6 +1,9 @@
 #include "engine/CommandTable.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <stdexcept>
 #include <vector>
 
 #include "base/TextUtil.h"
@@ -97,8 +100,27 @@ struct DispatchIndex {
     for (const CommandEntry& entry : kCommands) {
       byLetter[static_cast<unsigned char>(ToLowerAscii(entry.name[1]))].push_back(&entry);
     }
+    for (const auto& group : byLetter) {
+      // A plan keeps a group's candidates as the bits of 32.
+      if (group.size() > 32) throw std::logic_error("a letter has too many commands to plan");
+    }
   }
 };
+
+const DispatchIndex& Index() {
+  static const DispatchIndex index;
+  return index;
+}
+
+bool Handled(Interpreter& interpreter, RunState& run, std::string_view text,
+             const CommandEntry& entry) {
+  return StartsWithIgnoreCase(text, entry.name) &&
+         entry.handler(interpreter, run, {text.substr(entry.name.size()), entry.source});
+}
+
+[[noreturn]] void NoCommand() {
+  throw ErrorInfo{err::kSyntax, "Script Processor"};
+}
 
 }  // namespace
 
@@ -107,19 +129,51 @@ std::span<const CommandEntry> CommandTable() {
 }
 
 void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view text) {
-  static const DispatchIndex index;
   if (text.size() >= 2 && text[0] == '<') {
     const auto letter = static_cast<unsigned char>(ToLowerAscii(text[1]));
     if (letter < 128) {
-      for (const CommandEntry* entry : index.byLetter[letter]) {
-        if (StartsWithIgnoreCase(text, entry->name) &&
-            entry->handler(interpreter, run, {text.substr(entry->name.size()), entry->source})) {
-          return;
-        }
+      for (const CommandEntry* entry : Index().byLetter[letter]) {
+        if (Handled(interpreter, run, text, *entry)) return;
       }
     }
   }
-  throw ErrorInfo{err::kSyntax, "Script Processor"};
+  NoCommand();
+}
+
+DispatchPlan PlanDispatch(std::string_view text, size_t unchanged) {
+  DispatchPlan plan;
+  if (unchanged < 2) return plan;  // "<" and the letter may still come from a substitution
+  plan.dynamic = false;
+  if (text[0] != '<') return plan;
+  const auto letter = static_cast<unsigned char>(ToLowerAscii(text[1]));
+  if (letter >= 128) return plan;
+  plan.letter = letter;
+  const bool canGrow = unchanged < text.size();
+  const auto& group = Index().byLetter[letter];
+  for (size_t i = 0; i < group.size(); ++i) {
+    const std::string_view name = group[i]->name;
+    const size_t compared = std::min(name.size(), unchanged);
+    if (name.size() > text.size() && !canGrow) continue;
+    if (StartsWithIgnoreCase(text.substr(0, compared), name.substr(0, compared))) {
+      plan.candidates |= uint32_t{1} << i;
+    }
+  }
+  return plan;
+}
+
+void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view text,
+                     const DispatchPlan& plan) {
+  if (plan.dynamic) {
+    DispatchCommand(interpreter, run, text);
+    return;
+  }
+  const auto& group = Index().byLetter[plan.letter];
+  for (uint32_t bits = plan.candidates; bits != 0; bits &= bits - 1) {
+    if (Handled(interpreter, run, text, *group[static_cast<size_t>(std::countr_zero(bits))])) {
+      return;
+    }
+  }
+  NoCommand();
 }
 
 }  // namespace sylvor

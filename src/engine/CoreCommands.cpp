@@ -3,25 +3,25 @@
 
 namespace sylvor::commands {
 
-bool Chant(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Chant(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   in.Context().host.ShowText(std::string(line.argument));
   return true;
 }
 
-bool End(Interpreter& /*in*/, RunState& run, const CommandLine& line) {
+bool End(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
   args::RequireNone(line);
   run.ended = true;
   return true;
 }
 
-bool Stop(Interpreter& in, RunState& run, const CommandLine& line) {
+bool Stop(Interpreter& in, RunState& run, const CommandCall& line) {
   args::RequireNone(line);
   in.Context().state.stopRequested = true;
   run.ended = true;
   return true;
 }
 
-bool Exit(Interpreter& in, RunState& run, const CommandLine& line) {
+bool Exit(Interpreter& in, RunState& run, const CommandCall& line) {
   args::RequireNone(line);
   // Closing the main window for good ends every run and wait at once, at any depth.
   in.Context().state.RequestQuit();

@@ -33,7 +33,7 @@ bool RequireBrainwaves(Interpreter& in, std::string_view source) {
 }
 
 // "+v" adds, "-v" subtracts, "v" sets; the value starts one character after the name.
-bool ChangeTiming(const CommandLine& line, int32_t& value) {
+bool ChangeTiming(const CommandCall& line, int32_t& value) {
   const std::string_view argument = args::After(line.argument, 1);
   const bool add = !argument.empty() && argument[0] == '+';
   const bool subtract = !argument.empty() && argument[0] == '-';
@@ -50,7 +50,7 @@ bool ChangeTiming(const CommandLine& line, int32_t& value) {
 }
 
 // The popup subliminals (1) or the phrase flashers (2) on or off.
-bool SwitchSubliminals(Interpreter& in, const CommandLine& line, bool on) {
+bool SwitchSubliminals(Interpreter& in, const CommandCall& line, bool on) {
   const std::optional<double> n = NumericValue(TrimBlanks(line.argument));
   const double whole = n ? std::floor(*n) : 0;
   if (whole != 1 && whole != 2) throw ErrorInfo{err::kSyntax, std::string(line.source)};
@@ -81,43 +81,43 @@ void ShowPicture(Interpreter& in, std::string_view name, int32_t milliseconds, i
 
 }  // namespace
 
-bool CharH(Interpreter& in, RunState&, const CommandLine& line) {
+bool CharH(Interpreter& in, RunState&, const CommandCall& line) {
   RequireCharacter(in, line.source);
   return true;
 }
-bool CharV(Interpreter& in, RunState&, const CommandLine& line) {
+bool CharV(Interpreter& in, RunState&, const CommandCall& line) {
   RequireCharacter(in, line.source);
   return true;
 }
-bool CharZoom(Interpreter& in, RunState&, const CommandLine& line) {
+bool CharZoom(Interpreter& in, RunState&, const CommandCall& line) {
   RequireCharacter(in, line.source);
   return true;
 }
-bool CharCenter(Interpreter& in, RunState&, const CommandLine& line) {
+bool CharCenter(Interpreter& in, RunState&, const CommandCall& line) {
   RequireCharacter(in, line.source);
   return true;
 }
-bool Anim(Interpreter&, RunState&, const CommandLine& line) {
+bool Anim(Interpreter&, RunState&, const CommandCall& line) {
   throw ErrorInfo{err::kObjectNotSet, std::string(line.source)};
 }
 
-bool SubOn(Interpreter& in, RunState&, const CommandLine& line) {
+bool SubOn(Interpreter& in, RunState&, const CommandCall& line) {
   return SwitchSubliminals(in, line, true);
 }
-bool SubOff(Interpreter& in, RunState&, const CommandLine& line) {
+bool SubOff(Interpreter& in, RunState&, const CommandCall& line) {
   return SwitchSubliminals(in, line, false);
 }
-bool SubTime(Interpreter& in, RunState&, const CommandLine& line) {
+bool SubTime(Interpreter& in, RunState&, const CommandCall& line) {
   return ChangeTiming(line, in.Context().host.Timing().cycleTime);
 }
-bool SubCycles(Interpreter& in, RunState&, const CommandLine& line) {
+bool SubCycles(Interpreter& in, RunState&, const CommandCall& line) {
   return ChangeTiming(line, in.Context().host.Timing().cyclesPerMessage);
 }
-bool SubDuration(Interpreter& in, RunState&, const CommandLine& line) {
+bool SubDuration(Interpreter& in, RunState&, const CommandCall& line) {
   return ChangeTiming(line, in.Context().host.Timing().showTime);
 }
 
-bool Flashers(Interpreter& in, RunState&, const CommandLine& line) {
+bool Flashers(Interpreter& in, RunState&, const CommandCall& line) {
   ScriptHost& host = in.Context().host;
   const std::string word = ToLower(TrimBlanks(line.argument));
   if (word == "on") {
@@ -129,7 +129,7 @@ bool Flashers(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool FlasherShape(Interpreter& in, RunState&, const CommandLine& line) {
+bool FlasherShape(Interpreter& in, RunState&, const CommandCall& line) {
   const int32_t shape = RoundToInt16(NumberOf(line.argument));
   if (shape < 0 || shape > 5) throw ErrorInfo{err::kSyntax, std::string(line.source)};
   ScriptHost& host = in.Context().host;
@@ -138,7 +138,7 @@ bool FlasherShape(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool ShowImage(Interpreter& in, RunState&, const CommandLine& line) {
+bool ShowImage(Interpreter& in, RunState&, const CommandCall& line) {
   const std::string_view argument = line.argument;
   const size_t first = argument.find(',');
   const size_t second = first == std::string_view::npos ? first : argument.find(',', first + 1);
@@ -153,7 +153,7 @@ bool ShowImage(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool Beep(Interpreter& in, RunState&, const CommandLine& line) {
+bool Beep(Interpreter& in, RunState&, const CommandCall& line) {
   const std::string_view argument = line.argument;
   const size_t comma = argument.find(',');
   if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(line.source)};
@@ -168,20 +168,20 @@ bool Beep(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool Print(Interpreter&, RunState&, const CommandLine&) {
+bool Print(Interpreter&, RunState&, const CommandCall&) {
   return true;
 }
 
-bool ToneVol(Interpreter& in, RunState&, const CommandLine& line) {
+bool ToneVol(Interpreter& in, RunState&, const CommandCall& line) {
   return RequireBrainwaves(in, line.source);
 }
-bool MaskVol(Interpreter& in, RunState&, const CommandLine& line) {
+bool MaskVol(Interpreter& in, RunState&, const CommandCall& line) {
   return RequireBrainwaves(in, line.source);
 }
-bool ToneFreq(Interpreter& in, RunState&, const CommandLine& line) {
+bool ToneFreq(Interpreter& in, RunState&, const CommandCall& line) {
   return RequireBrainwaves(in, line.source);
 }
-bool ToneType(Interpreter& in, RunState&, const CommandLine& line) {
+bool ToneType(Interpreter& in, RunState&, const CommandCall& line) {
   return RequireBrainwaves(in, line.source);
 }
 

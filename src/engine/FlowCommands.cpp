@@ -34,7 +34,7 @@ RunTarget ReadRunTarget(std::string_view argument, std::string_view source) {
 
 }  // namespace
 
-bool Goto(Interpreter& /*in*/, RunState& run, const CommandLine& line) {
+bool Goto(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
   const std::string_view argument = args::After(line.argument, 1);  // after the blank
   double target;
   if (!argument.empty() && argument[0] == '+') {
@@ -48,14 +48,14 @@ bool Goto(Interpreter& /*in*/, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool GotoLabel(Interpreter& in, RunState& run, const CommandLine& line) {
+bool GotoLabel(Interpreter& in, RunState& run, const CommandCall& line) {
   const int32_t label = in.FindLabel(run.section, TrimBlanks(line.argument));
   if (label == 0) return false;
   NextLine(run, label + 1);
   return true;
 }
 
-bool Run(Interpreter& in, RunState& run, const CommandLine& line) {
+bool Run(Interpreter& in, RunState& run, const CommandCall& line) {
   const RunTarget target = ReadRunTarget(line.argument, line.source);
   if (target.section == run.section) return false;
   in.RunNested(target.section, target.line, line.source);
@@ -63,13 +63,13 @@ bool Run(Interpreter& in, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool Call(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Call(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const RunTarget target = ReadRunTarget(line.argument, line.source);
   in.RunNested(target.section, target.line, line.source);
   return true;
 }
 
-bool Load(Interpreter& in, RunState& run, const CommandLine& line) {
+bool Load(Interpreter& in, RunState& run, const CommandCall& line) {
   const std::string_view text = line.argument;
   if (StartsWithIgnoreCase(text, "vars")) return false;  // "<loadvars" is a command of its own
   const size_t close = args::FindOrEnd(text, '>');
@@ -83,7 +83,7 @@ bool Load(Interpreter& in, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool LoadRun(Interpreter& in, RunState& run, const CommandLine& line) {
+bool LoadRun(Interpreter& in, RunState& run, const CommandCall& line) {
   const std::string_view text = line.argument;
   const size_t close = args::FindOrEnd(text, '>');
   const int32_t section = args::SectionNumber(text.substr(0, close), line.source);
@@ -101,7 +101,7 @@ bool LoadRun(Interpreter& in, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool LoadCall(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool LoadCall(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   SectionTables& tables = in.Context().state.sections;
   if (tables.callDepth >= kMaxCallDepth) {
     throw ErrorInfo{err::kRecursionLimit, std::string(line.source)};
@@ -125,7 +125,7 @@ bool LoadCall(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool Pause(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Pause(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const int32_t milliseconds = RoundToInt32(NumberOf(line.argument));
   if (milliseconds < 1) throw ErrorInfo{err::kInvalidValue, std::string(line.source)};
   ScriptContext& ctx = in.Context();

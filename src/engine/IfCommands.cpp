@@ -21,7 +21,7 @@ void Decide(RunState& run, bool holds) {
 }
 
 // "true" or "false" after a flag form's "=>"; nothing for any other argument.
-bool DecideOnFlag(RunState& run, const CommandLine& line, bool flag) {
+bool DecideOnFlag(RunState& run, const CommandCall& line, bool flag) {
   const std::string argument = ToLower(TrimBlanks(line.argument));
   if (argument != "true" && argument != "false") return false;
   Decide(run, flag == (argument == "true"));
@@ -179,25 +179,27 @@ bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text,
   if (!(*number >= -0.5 && *number < 255.5)) {
     throw ErrorInfo{err::kInvalidVariable, std::string(source)};
   }
-  const std::string& variable = in.Context().state.variables[RoundToInt32(*number)];
-  const std::string stored =
-      FoldCase(variable.substr(std::min(variable.find_first_not_of(' '), variable.size())));
+  const std::string_view variable = in.Context().state.variables[RoundToInt32(*number)];
+  // The variable's text without its leading blanks, compared with letter case folded; its
+  // number does not depend on letter case.
+  const std::string_view held =
+      variable.substr(std::min(variable.find_first_not_of(' '), variable.size()));
   const std::string_view value = text.substr(close + 1);
   bool holds;
   switch (op) {
     case '=':
-      holds = FoldCase(TrimBlanks(value)) == stored;
+      holds = EqualsCaseFolded(TrimBlanks(value), held);
       break;
     case '!':
-      holds = FoldCase(TrimBlanks(value)) != stored;
+      holds = !EqualsCaseFolded(TrimBlanks(value), held);
       break;
     case '<':
     case '>':
-      if (IsNumeric(value)) {
-        const double given = NumberOf(value);
-        const double held = NumberOf(stored);
-        holds = op == '<' ? given > held : given < held;
+      if (const std::optional<double> given = NumericValue(value)) {
+        const double heldNumber = NumberOf(held);
+        holds = op == '<' ? *given > heldNumber : *given < heldNumber;
       } else {
+        const std::string stored = FoldCase(held);
         holds = op == '<' ? stored < value : stored > value;
       }
       break;
@@ -210,12 +212,12 @@ bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text,
 
 }  // namespace
 
-bool NestedIfCheck(Interpreter& /*in*/, RunState& run, const CommandLine& line) {
+bool NestedIfCheck(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
   if (run.ifAnchor > 0) throw ErrorInfo{err::kNestedIf, std::string(line.source)};
   return false;
 }
 
-bool If(Interpreter& in, RunState& run, const CommandLine& line) {
+bool If(Interpreter& in, RunState& run, const CommandCall& line) {
   const std::string result = EvaluateExpression(FoldCase(line.argument), true, in.Context().state);
   if (result != "true" && result != "false") {
     throw ErrorInfo{err::kSyntax, std::string(line.source)};
@@ -224,26 +226,30 @@ bool If(Interpreter& in, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool IfKeyPressed(Interpreter& in, RunState& run, const CommandLine& line) {
+bool IfKeyPressed(Interpreter& in, RunState& run, const CommandCall& line) {
   if (!in.Context().host.SessionWindowVisible()) {
     throw ErrorInfo{err::kSessionInBackground, std::string(line.source)};
   }
   return DecideOnFlag(run, line, in.Context().state.keys.watchedKeyDown);
 }
 
-bool IfSpeech(Interpreter& in, RunState& run, const CommandLine& line) {
+bool IfSpeech(Interpreter& in, RunState& run, const CommandCall& line) {
   return DecideOnFlag(run, line, in.Context().config.SpeechAvailable);
 }
 
-bool IfSpeechRec(Interpreter& /*in*/, RunState& run, const CommandLine& line) {
+bool IfSpeechRec(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
   constexpr bool kSpeechRecognitionAvailable = false;
   return DecideOnFlag(run, line, kSpeechRecognitionAvailable);
 }
 
-bool IfOldForm(Interpreter& in, RunState& run, const CommandLine& line) {
+bool IfOldForm(Interpreter& in, RunState& run, const CommandCall& line) {
+  // Every named form is a blank and a word; "<if 3>> 5" is none of them.
+  const std::string_view argument = line.argument;
+  const bool word = argument.size() > 1 && argument[0] == ' ' && ToLowerAscii(argument[1]) >= 'a' &&
+                    ToLowerAscii(argument[1]) <= 'z';
   for (const NamedForm& form : kNamedForms) {
-    if (StartsWithIgnoreCase(line.argument, form.name)) {
-      return NamedOldForm(in, run, line.argument, form);
+    if (word && StartsWithIgnoreCase(argument, form.name)) {
+      return NamedOldForm(in, run, argument, form);
     }
   }
   return VariableOldForm(in, run, line.argument, line.source);

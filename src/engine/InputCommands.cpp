@@ -16,7 +16,7 @@ void RequireVisibleSession(Interpreter& in, std::string_view source) {
 
 }  // namespace
 
-bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   RequireVisibleSession(in, line.source);
   args::RequireNone(line);
   KeyboardState& keys = in.Context().state.keys;
@@ -25,7 +25,7 @@ bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool GetKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool GetKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   RequireVisibleSession(in, line.source);
   args::RequireNone(line);
   EngineState& state = in.Context().state;
@@ -42,7 +42,7 @@ bool GetKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool WatchKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool WatchKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   RequireVisibleSession(in, line.source);
   KeyboardState& keys = in.Context().state.keys;
   keys.watchedKey = TrimBlanks(line.argument);
@@ -50,18 +50,18 @@ bool WatchKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool YesNo(Interpreter& in, RunState& /*run*/, const CommandLine& /*line*/) {
+bool YesNo(Interpreter& in, RunState& /*run*/, const CommandCall& /*line*/) {
   in.Context().state.yesNoAnswer.clear();
   return true;
 }
 
-bool GetText(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool GetText(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   args::RequireNone(line);
   in.Context().state.textAnswer.clear();
   return true;
 }
 
-bool VoiceBuffer(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool VoiceBuffer(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   args::RequireNone(line);
   ScriptContext& ctx = in.Context();
   ctx.state.voiceAnswer.clear();

@@ -10,14 +10,6 @@
 
 namespace sylvor {
 
-namespace {
-
-bool IsLabel(std::string_view text) {
-  return text.back() == ':' && text.find_first_of("<>") == std::string_view::npos;
-}
-
-}  // namespace
-
 void Interpreter::StartRun(RunState& run, int32_t startLine) {
   const Configuration& config = ctx_.config;
   if (config.Checked(Setting::chkEnableChar)) {
@@ -63,8 +55,13 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       try {
         if (run.line < 0) throw ErrorInfo{err::kSubscriptOutOfRange, "Script Processor"};
         if (lineObserver_) lineObserver_(run);
-        work.assign(tables.Line(section, run.line));
-        RunLine(run, work);
+        const std::string& line = tables.Line(section, run.line);
+        // A copy of what it needs: a nested run may load new lines while this one runs.
+        const ParsedLine parsed = parsedLines_.Get(tables, section, run.line, line);
+        if (parsed.length == 0) continue;
+        work.assign(line, parsed.start, parsed.length);
+        if (parsed.Substitutes()) Substitute(run, work, parsed);
+        DispatchCommand(*this, run, work, parsed.plan);
       } catch (const ErrorInfo& error) {
         if (lineErrorObserver_) lineErrorObserver_(run, error);
       } catch (const std::bad_alloc&) {
@@ -90,25 +87,22 @@ void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view
   RunSection(section, startLine);
 }
 
-void Interpreter::RunLine(RunState& run, std::string& text) {
-  std::string_view trimmed = TrimBlanks(text);
-  if (const size_t hash = trimmed.find('#'); hash != std::string_view::npos) {
-    trimmed = trimmed.substr(0, hash);
+void Interpreter::Substitute(RunState& run, std::string& text, const ParsedLine& parsed) {
+  // Each step looks for its marks in the text as the steps before left it; marks that the line
+  // did not hold can only come from what an earlier step put in.
+  if (parsed.speechTags) text = ProcessSpeechTags(text, false, true, run.voice);
+  bool inserted = parsed.speechTags;
+  if ((parsed.name || inserted) && text.find("<name>") != std::string::npos) {
+    ReplaceAll(text, "<name>", ctx_.state.user.name);
+    inserted = true;
   }
-  if (trimmed.empty() || IsLabel(trimmed)) return;
-  if (trimmed.size() != text.size()) text.assign(trimmed);
-
-  if (text.find('\\') != std::string::npos) {
-    text = ProcessSpeechTags(text, false, true, run.voice);
+  if (parsed.percent || inserted) {
+    if (text.find("%versionbuild%") != std::string::npos) {
+      ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
+    }
+    if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
   }
-
-  if (text.find("<name>") != std::string::npos) ReplaceAll(text, "<name>", ctx_.state.user.name);
-  if (text.find("%versionbuild%") != std::string::npos) {
-    ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
-  }
-  if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
   if (text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
-  DispatchCommand(*this, run, text);
 }
 
 }  // namespace sylvor

@@ -15,30 +15,30 @@ MediaPlayer& PlayerOf(Interpreter& in, MediaPlayerId id) {
   return in.Context().host.Player(id);
 }
 
-bool AudioFile(Interpreter& in, const CommandLine& line, MediaPlayerId player) {
+bool AudioFile(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
   const std::string file =
       media::FileOrAddress(in, "audio", TrimBlanks(line.argument), line.source);
   PlayerOf(in, player).SetFileName(file);
   return true;
 }
 
-bool AudioVolume(Interpreter& in, const CommandLine& line, MediaPlayerId player) {
+bool AudioVolume(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
   PlayerOf(in, player).SetVolume(media::Volume(line.argument, line.source));
   return true;
 }
 
-bool AudioBalance(Interpreter& in, const CommandLine& line, MediaPlayerId player) {
+bool AudioBalance(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
   PlayerOf(in, player).SetBalance(media::Balance(line.argument, line.source));
   return true;
 }
 
-bool AudioRate(Interpreter& in, const CommandLine& line, MediaPlayerId player) {
+bool AudioRate(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
   PlayerOf(in, player).SetRate(media::Rate(line.argument, line.source));
   return true;
 }
 
 // play, loop or pause; any other word is not this command's.
-bool AudioState(Interpreter& in, const CommandLine& line, MediaPlayerId id) {
+bool AudioState(Interpreter& in, const CommandCall& line, MediaPlayerId id) {
   MediaPlayer& player = PlayerOf(in, id);
   const std::string word = ToLower(TrimBlanks(line.argument));
   if (word == "play" || word == "loop") {
@@ -63,48 +63,48 @@ constexpr MediaPlayerId kCust = MediaPlayerId::kCustom;
 
 }  // namespace
 
-bool BackFile(Interpreter& in, RunState&, const CommandLine& line) {
+bool BackFile(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioFile(in, line, kBack);
 }
-bool BackVol(Interpreter& in, RunState&, const CommandLine& line) {
+bool BackVol(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioVolume(in, line, kBack);
 }
-bool BackBal(Interpreter& in, RunState&, const CommandLine& line) {
+bool BackBal(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioBalance(in, line, kBack);
 }
-bool BackRate(Interpreter& in, RunState&, const CommandLine& line) {
+bool BackRate(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioRate(in, line, kBack);
 }
-bool AudRate(Interpreter& in, RunState&, const CommandLine& line) {
+bool AudRate(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioRate(in, line, kBack);
 }
-bool BackStat(Interpreter& in, RunState&, const CommandLine& line) {
+bool BackStat(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioState(in, line, kBack);
 }
-bool CustFile(Interpreter& in, RunState&, const CommandLine& line) {
+bool CustFile(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioFile(in, line, kCust);
 }
-bool CustVol(Interpreter& in, RunState&, const CommandLine& line) {
+bool CustVol(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioVolume(in, line, kCust);
 }
-bool CustBal(Interpreter& in, RunState&, const CommandLine& line) {
+bool CustBal(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioBalance(in, line, kCust);
 }
-bool CustRate(Interpreter& in, RunState&, const CommandLine& line) {
+bool CustRate(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioRate(in, line, kCust);
 }
-bool CustStat(Interpreter& in, RunState&, const CommandLine& line) {
+bool CustStat(Interpreter& in, RunState&, const CommandCall& line) {
   return AudioState(in, line, kCust);
 }
 
-bool VidFile(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidFile(Interpreter& in, RunState&, const CommandCall& line) {
   const std::string file =
       media::FileOrAddress(in, "videos", TrimBlanks(line.argument), line.source);
   in.Context().host.StartVideo(file, VideoStart::kStart);
   return true;
 }
 
-bool VidVol(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidVol(Interpreter& in, RunState&, const CommandCall& line) {
   const int32_t volume = media::Volume(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetVolume(volume);
@@ -112,7 +112,7 @@ bool VidVol(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool VidBal(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidBal(Interpreter& in, RunState&, const CommandCall& line) {
   const int32_t balance = media::Balance(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetBalance(balance);
@@ -120,7 +120,7 @@ bool VidBal(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool VidRate(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidRate(Interpreter& in, RunState&, const CommandCall& line) {
   const double rate = media::Rate(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetRate(rate);
@@ -128,7 +128,7 @@ bool VidRate(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool VidStat(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidStat(Interpreter& in, RunState&, const CommandCall& line) {
   ScriptHost& host = in.Context().host;
   MediaPlayer& video = host.Player(MediaPlayerId::kVideo);
   FlashPlayer& flash = host.Flash();
@@ -171,7 +171,7 @@ bool VidStat(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool VidZoom(Interpreter& in, RunState&, const CommandLine& line) {
+bool VidZoom(Interpreter& in, RunState&, const CommandCall& line) {
   const int32_t percent = media::Zoom(line.argument, line.source);
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
@@ -186,7 +186,7 @@ bool VidZoom(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool VisZoom(Interpreter& in, RunState&, const CommandLine& line) {
+bool VisZoom(Interpreter& in, RunState&, const CommandCall& line) {
   const int32_t percent = media::Zoom(line.argument, line.source);
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
@@ -198,7 +198,7 @@ bool VisZoom(Interpreter& in, RunState&, const CommandLine& line) {
   return true;
 }
 
-bool Sound(Interpreter& in, RunState&, const CommandLine& line) {
+bool Sound(Interpreter& in, RunState&, const CommandCall& line) {
   const std::string_view argument = TrimBlanks(line.argument);
   const size_t first = argument.find(',');
   const std::string_view name = argument.substr(0, first);

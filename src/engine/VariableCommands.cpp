@@ -32,7 +32,7 @@ std::string& Variable(Interpreter& in, int32_t number) {
 }
 
 // <store key>, <store yesno>, <store text>, <store voice>: variable N takes a stored answer.
-bool StoreInto(Interpreter& in, const CommandLine& line, const std::string& from) {
+bool StoreInto(Interpreter& in, const CommandCall& line, const std::string& from) {
   Variable(in, args::VariableNumber(line.argument, line.source)) = from;
   return true;
 }
@@ -51,13 +51,13 @@ void RefuseInteractive(const RunState& run, std::string_view source) {
 
 }  // namespace
 
-bool Set(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Set(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const auto [number, value] = SplitAtClose(line.argument, line.source);
   Variable(in, args::VariableNumber(number, line.source)) = TrimBlanks(value);
   return true;
 }
 
-bool Change(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Change(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const auto [whatText, valueText] = SplitAtClose(line.argument, line.source);
   const std::string_view what = TrimBlanks(whatText);
   const std::string_view value = TrimBlanks(valueText);
@@ -74,26 +74,26 @@ bool Change(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool StoreKey(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool StoreKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   if (!in.Context().host.SessionWindowVisible()) {
     throw ErrorInfo{err::kSessionInBackground, std::string(line.source)};
   }
   return StoreInto(in, line, in.Context().state.keys.lastKey);
 }
 
-bool StoreYesNo(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool StoreYesNo(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   return StoreInto(in, line, in.Context().state.yesNoAnswer);
 }
 
-bool StoreText(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool StoreText(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   return StoreInto(in, line, in.Context().state.textAnswer);
 }
 
-bool StoreVoice(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool StoreVoice(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   return StoreInto(in, line, in.Context().state.voiceAnswer);
 }
 
-bool Rand(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Rand(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const std::string_view text = line.argument;
   const std::string_view source = line.source;
   const size_t blank = args::FindOrEnd(text, ' ');
@@ -108,7 +108,7 @@ bool Rand(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool Calc(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Calc(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const std::string_view text = line.argument;
   const size_t close = text.find('>');
   // At 0 the character before ">" is the name's own last letter, not an operator.
@@ -139,7 +139,7 @@ bool Calc(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool Abs(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Abs(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const auto [number, value] = SplitAtClose(line.argument, line.source);
   std::string& variable = Variable(in, args::VariableNumber(number, line.source));
   const std::optional<double> amount = NumericValue(value);
@@ -150,7 +150,7 @@ bool Abs(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool Format(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
+bool Format(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const std::string_view text = line.argument;
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(line.source)};
@@ -159,7 +159,7 @@ bool Format(Interpreter& in, RunState& /*run*/, const CommandLine& line) {
   return true;
 }
 
-bool SaveVars(Interpreter& in, RunState& run, const CommandLine& line) {
+bool SaveVars(Interpreter& in, RunState& run, const CommandCall& line) {
   RefuseInteractive(run, line.source);
   const std::string& section = VariablesSection(in, run);
   const std::string_view argument = line.argument;
@@ -180,7 +180,7 @@ bool SaveVars(Interpreter& in, RunState& run, const CommandLine& line) {
   return true;
 }
 
-bool LoadVars(Interpreter& in, RunState& run, const CommandLine& line) {
+bool LoadVars(Interpreter& in, RunState& run, const CommandCall& line) {
   RefuseInteractive(run, line.source);
   const std::string& section = VariablesSection(in, run);
   const std::string argument = ToLower(TrimBlanks(line.argument));
