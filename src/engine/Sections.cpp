@@ -98,8 +98,8 @@ bool FileExists(const std::filesystem::path& path) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path,
+                                       const std::optional<std::string>& bytes) {
   if (!bytes) {
     reporter_.ReportError(
         {err::kFileNotFound, "GetLines"},
@@ -149,7 +149,9 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
-  const int32_t count = CountScriptLines(path);
+  // The file is read once; its lines are counted first, so that the table is sized exactly.
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  const int32_t count = CountScriptLines(path, bytes);
   if (section == section::kSubliminals) tables_.subliminalCount = count;
   tables_.lineCount[section] = count;
   ++tables_.generation[section];
@@ -164,11 +166,12 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
     std::fill(target->begin() + 1, target->end(), std::string());
   } else {
     target = &tables_.lines[section];
-    target->assign(static_cast<size_t>(count) + 1, std::string());
+    target->clear();
+    target->reserve(static_cast<size_t>(count) + 1);
+    target->emplace_back();
   }
   loop_.PumpEventsIfDue();
 
-  std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     reporter_.ReportError({err::kFileNotFound, "Script Loader"}, LoaderErrorText(path, section),
                           box::kCritical);
@@ -178,8 +181,11 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   size_t index = 1;
   ForEachLine(text, [&](std::string_view line) {
     loop_.PumpEventsIfDue();
-    // A file that grew since it was counted keeps only the counted lines.
-    if (index < target->size()) (*target)[index++] = std::string(line);
+    if (section == section::kCalled) {
+      (*target)[index++] = line;
+    } else {
+      target->emplace_back(line);
+    }
   });
   return kLoaded;
 }

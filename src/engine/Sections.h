@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,9 @@ class ScriptLoader {
   // Loads the named script into a section (1 to 6 or 8): 0 loaded, 1 the file does not exist
   // (nothing changed, nothing reported), 2 an error occurred while reading (reported).
   int16_t LoadSection(int16_t section, std::string_view name);
-  // The number of lines of the file, or 0 after a reported failure.
-  int32_t CountScriptLines(const std::filesystem::path& path);
+  // The number of lines of a script's bytes, or 0 after a reported failure to read them.
+  int32_t CountScriptLines(const std::filesystem::path& path,
+                           const std::optional<std::string>& bytes);
   const ProgramFolder& Folder() const { return folder_; }
   // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
   void ClearSections();

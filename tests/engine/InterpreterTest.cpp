@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "<chant> build %versionbuild%",
                                {"show\t build 25"}},
                     ScriptCase{"StopEndsTheRun", "<stop>\r\n<chant> never", {}},
+                    // A line is parsed once, but its command is the one its text names after
+                    // substitution.
+                    ScriptCase{"TheCommandMayComeFromASubstitution",
+                               "<set 1> chant\r\n<%1%> one\r\n<set 2> ant\r\n<ch%2%> two\r\n"
+                               "<set 3> d>\r\n<chant> (3 + 4)\r\n<en%3%\r\n<chant> never",
+                               {"show\t one", "show\t two", "show\t 7"}},
                     ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
     [](const auto& info) { return info.param.name; });
 
