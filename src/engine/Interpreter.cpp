@@ -55,11 +55,11 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       try {
         if (run.line < 0) throw ErrorInfo{err::kSubscriptOutOfRange, "Script Processor"};
         if (lineObserver_) lineObserver_(run);
-        const std::string& line = tables.Line(section, run.line);
+        const std::string_view line = tables.Line(section, run.line);
         // A copy of what it needs: a nested run may load new lines while this one runs.
         const ParsedLine parsed = parsedLines_.Get(tables, section, run.line, line);
         if (parsed.length == 0) continue;
-        work.assign(line, parsed.start, parsed.length);
+        work.assign(line.substr(parsed.start, parsed.length));
         if (parsed.Substitutes()) Substitute(run, work, parsed);
         DispatchCommand(*this, run, work, parsed.plan);
       } catch (const ErrorInfo& error) {

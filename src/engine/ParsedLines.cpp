@@ -13,7 +13,7 @@ bool IsLabel(std::string_view text) {
 }
 
 // Where the first substitution could change the text: the first speech tag, "<name>" or "%"
-// (which "%versionbuild%" starts with) or "("; the text's size when there is none.
+// (which "%versionbuild%" starts with) or "("; npos when there is none.
 size_t FirstSubstitution(std::string_view text) {
   return std::min(text.find_first_of("\\%("), text.find("<name>"));
 }

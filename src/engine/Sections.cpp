@@ -11,8 +11,6 @@ namespace sylvor {
 
 namespace {
 
-const std::string kEmptyLine;
-
 // Calls `onLine` for each line of the text. memchr finds the line ends fast in long files.
 template <typename OnLine>
 void ForEachLine(std::string_view text, OnLine onLine) {
@@ -48,21 +46,38 @@ std::string LocalSourceName(int16_t section, std::string_view name) {
 
 }  // namespace
 
-SectionTables::SectionTables() {
-  for (auto& table : lines) table.assign(1, std::string());
-  for (auto& column : callTable) column.assign(1, std::string());
+LineTable::LineTable(const std::vector<std::string>& withLineZero) {
+  for (const std::string& line : withLineZero) {
+    spans_.push_back({text_.size(), line.size()});
+    text_ += line;
+  }
+  if (spans_.empty()) spans_.emplace_back();
 }
 
-const std::string& SectionTables::Line(int32_t section, int32_t line) const {
-  if (line < 0) return kEmptyLine;
-  const std::vector<std::string>* table = nullptr;
+void LineTable::Clear(size_t rows) {
+  text_.clear();
+  spans_.assign(rows, Span{});
+}
+
+void LineTable::Assign(std::string text, const std::function<void()>& beforeEachLine) {
+  text_ = std::move(text);
+  spans_.assign(1, Span{});
+  ForEachLine(text_, [&](std::string_view line) {
+    beforeEachLine();
+    spans_.push_back({static_cast<size_t>(line.data() - text_.data()), line.size()});
+  });
+}
+
+std::string_view SectionTables::Line(int32_t section, int32_t line) const {
+  if (line < 0) return {};
+  const LineTable* table = nullptr;
   if (section >= 1 && section <= section::kInteractive) {
     table = &lines[section];
   } else if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
     table = &callTable[callDepth];
   }
-  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
-  return (*table)[line];
+  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return {};
+  return (*table)[static_cast<size_t>(line)];
 }
 
 int32_t SectionTables::LineCount(int32_t section) const {
@@ -75,7 +90,7 @@ int32_t SectionTables::LineCount(int32_t section) const {
 void SectionTables::SetLines(int32_t section, std::vector<std::string> withLineZero) {
   const auto index = static_cast<size_t>(section);
   lineCount[index] = static_cast<int32_t>(withLineZero.size()) - 1;
-  lines[index] = std::move(withLineZero);
+  lines[index] = LineTable(withLineZero);
   ++generation[index];
 }
 
@@ -113,10 +128,10 @@ int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path,
 
 void ScriptLoader::ClearSections() {
   for (int s = 1; s <= section::kInteractive; ++s) {
-    tables_.lines[s].assign(1, std::string());
+    tables_.lines[s].Clear(1);
     ++tables_.generation[s];
   }
-  for (auto& column : tables_.callTable) column.assign(1, std::string());
+  for (auto& column : tables_.callTable) column.Clear(1);
   ++tables_.generation[section::kCalled];
   tables_.lineCount.fill(0);
   tables_.callLineCount.fill(0);
@@ -156,20 +171,18 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   tables_.lineCount[section] = count;
   ++tables_.generation[section];
 
-  std::vector<std::string>* target;
+  LineTable* target;
+  size_t rows = static_cast<size_t>(count) + 1;
   if (section == section::kCalled) {
-    const int32_t rows = std::max(count, tables_.callTableRows);
-    tables_.callTableRows = rows;
-    for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);
+    tables_.callTableRows = std::max(count, tables_.callTableRows);
+    rows = static_cast<size_t>(tables_.callTableRows) + 1;
+    for (LineTable& column : tables_.callTable) column.Resize(rows);
     target = &tables_.callTable[tables_.callDepth];
     tables_.callLineCount[tables_.callDepth] = count;
-    std::fill(target->begin() + 1, target->end(), std::string());
   } else {
     target = &tables_.lines[section];
-    target->clear();
-    target->reserve(static_cast<size_t>(count) + 1);
-    target->emplace_back();
   }
+  target->Clear(rows);
   loop_.PumpEventsIfDue();
 
   if (!bytes) {
@@ -177,16 +190,9 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
                           box::kCritical);
     return kReadError;
   }
-  const std::string text = DecodeText(std::move(*bytes));
-  size_t index = 1;
-  ForEachLine(text, [&](std::string_view line) {
-    loop_.PumpEventsIfDue();
-    if (section == section::kCalled) {
-      (*target)[index++] = line;
-    } else {
-      target->emplace_back(line);
-    }
-  });
+  target->Assign(DecodeText(std::move(*bytes)), [this] { loop_.PumpEventsIfDue(); });
+  // A called script's column keeps as many rows as the call table has.
+  target->Resize(rows);
   return kLoaded;
 }
 

@@ -80,9 +80,9 @@ void Subliminals::PopupTick() {
   if (static_cast<int64_t>(timing.cyclesPerMessage * state_.NextRandom()) != 0) return;
   // The line is drawn among the lines the subliminals section holds now.
   const SectionTables& sections = state_.sections;
-  const int32_t lines = sections.lineCount[5];
+  const int32_t lines = sections.lineCount[section::kSubliminals];
   if (lines <= 0) return;
-  const std::string& text = sections.Line(5, RandomBelow(lines) + 1);
+  const std::string text(sections.Line(section::kSubliminals, RandomBelow(lines) + 1));
   if (TrimBlanks(text).empty()) return;
 
   LabelView& label = views_.popup->Label();
