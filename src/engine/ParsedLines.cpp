@@ -31,6 +31,7 @@ std::string_view CleanScriptLine(std::string_view line) {
 
 ParsedLine ParseLine(std::string_view line) {
   ParsedLine parsed;
+  parsed.parsed = true;
   const std::string_view clean = CleanScriptLine(line);
   if (clean.empty()) return parsed;
   parsed.start = static_cast<uint32_t>(clean.data() - line.data());
@@ -60,18 +61,14 @@ ParsedLine ParsedLines::Get(const SectionTables& tables, int32_t section, int32_
   if (!slot.built || slot.generation != generation || slot.lineCount != lineCount) {
     const size_t size = static_cast<size_t>(std::max(lineCount, 0)) + 1;
     slot.lines.assign(size, ParsedLine{});
-    slot.parsed.assign(size, false);
     slot.built = true;
     slot.generation = generation;
     slot.lineCount = lineCount;
   }
   if (line < 0 || static_cast<size_t>(line) >= slot.lines.size()) return ParseLine(text);
-  const auto index = static_cast<size_t>(line);
-  if (!slot.parsed[index]) {
-    slot.lines[index] = ParseLine(text);
-    slot.parsed[index] = true;
-  }
-  return slot.lines[index];
+  ParsedLine& parsed = slot.lines[static_cast<size_t>(line)];
+  if (!parsed.parsed) parsed = ParseLine(text);
+  return parsed;
 }
 
 }  // namespace sylvor

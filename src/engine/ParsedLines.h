@@ -15,6 +15,7 @@ namespace sylvor {
 // loaded again: where its command is once blanks and a comment are cut, whether anything in it
 // can be substituted, and which commands it may go to.
 struct ParsedLine {
+  bool parsed = false;  // false until the line first runs after a load
   uint32_t start = 0;
   uint32_t length = 0;  // 0 for a line that runs nothing (empty, a comment or a label)
   // What the line holds to substitute: a "\" speech tag, "<name>", "%" or "(".
@@ -45,7 +46,6 @@ class ParsedLines {
     uint64_t generation = 0;
     int32_t lineCount = 0;
     std::vector<ParsedLine> lines;
-    std::vector<bool> parsed;
   };
 
   // Sections 1 to 6, then section 8 by call depth.
