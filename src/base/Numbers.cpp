@@ -21,32 +21,46 @@ bool IsDigit(char c) {
   throw ErrorInfo{err::kOverflow, "Script Processor"};
 }
 
-// Length of the number at the start of `text` (sign, digits with one ".", exponent when digits
-// follow it), 0 when there is none. `digits` tells whether the mantissa had any digit.
-size_t ScanNumber(std::string_view text, bool& digits) {
+// The number at the start of a text: its length (sign, digits with one ".", exponent when
+// digits follow it), 0 when there is none, and its value when it is a whole number of up to 15
+// digits, which a double holds exactly (most numbers in scripts are such).
+struct Scanned {
+  size_t length = 0;
+  bool whole = false;
+  double value = 0;
+};
+
+Scanned ScanNumber(std::string_view text) {
+  Scanned scanned;
   size_t i = 0;
-  digits = false;
+  const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
-      digits = true;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const size_t first = i;
+  uint64_t whole = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');  // used up to 15 digits only
   }
-  if (!digits) return 0;
+  bool digits = i > first;
+  scanned.whole = digits && i - first <= 15;
+  if (i < text.size() && text[i] == '.') {
+    scanned.whole = false;
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) digits = true;
+  }
+  if (!digits) return scanned;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t e = i + 1;
     if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
     if (e < text.size() && IsDigit(text[e])) {
       while (e < text.size() && IsDigit(text[e])) ++e;
       i = e;
+      scanned.whole = false;
     }
   }
-  return i;
+  scanned.length = i;
+  if (scanned.whole) {
+    scanned.value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
+  return scanned;
 }
 
 // The value of a scanned number; infinite when it does not fit a double.
@@ -67,14 +81,19 @@ double ParseScanned(std::string_view number) {
   return negative ? -value : value;
 }
 
+// The value of the number a scan found.
+double ValueOf(std::string_view text, const Scanned& scanned) {
+  return scanned.whole ? scanned.value : ParseScanned(text.substr(0, scanned.length));
+}
+
 }  // namespace
 
 std::optional<double> NumericValue(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
-  bool digits = false;
-  if (ScanNumber(text, digits) != text.size()) return std::nullopt;
-  const double value = ParseScanned(text);
+  const Scanned scanned = ScanNumber(text);
+  if (scanned.length != text.size()) return std::nullopt;
+  const double value = ValueOf(text, scanned);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -87,10 +106,9 @@ double NumberOf(std::string_view text) {
   const size_t start = text.find_first_not_of(" \t\r\n");
   if (start == std::string_view::npos) return 0;
   text.remove_prefix(start);
-  bool digits = false;
-  const size_t length = ScanNumber(text, digits);
-  if (length == 0) return 0;
-  const double value = ParseScanned(text.substr(0, length));
+  const Scanned scanned = ScanNumber(text);
+  if (scanned.length == 0) return 0;
+  const double value = ValueOf(text, scanned);
   if (!std::isfinite(value)) RaiseOverflow();
   return value;
 }

@@ -27,10 +27,12 @@ int32_t WholeNumberIn(std::string_view text, int32_t low, int32_t high, int32_t 
 
 }  // namespace
 
-void RequireNone(std::string_view text, size_t nameLength, std::string_view source) {
-  if (!TrimBlanks(text.substr(nameLength)).empty()) {
-    throw ErrorInfo{err::kSyntax, std::string(source)};
-  }
+void RequireNone(const CommandCall& line) {
+  if (!TrimBlanks(line.argument).empty()) throw ErrorInfo{err::kSyntax, std::string(line.source)};
+}
+
+std::string_view After(std::string_view text, size_t count) {
+  return count < text.size() ? text.substr(count) : std::string_view();
 }
 
 std::string_view Between(std::string_view text, size_t from, size_t to, std::string_view source) {

@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/CommandTable.h"
+
 // Reading the arguments of script commands.
 namespace sylvor::args {
 
-// Raises 1000 when anything but blanks follows the command's name.
-void RequireNone(std::string_view text, size_t nameLength, std::string_view source);
+// Raises 1000 when anything but blanks follows the command's name (blanks left before a cut
+// comment do not count).
+void RequireNone(const CommandCall& line);
+
+// The text after its first `count` characters (empty when there is none).
+std::string_view After(std::string_view text, size_t count);
 
 // The text from `from` up to (not including) `to`; raises 5 when `to` lies before `from`
 // (for example a command without its ">").

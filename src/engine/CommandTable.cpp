@@ -1,6 +1,9 @@
 #include "engine/CommandTable.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <stdexcept>
 #include <vector>
 
 #include "base/TextUtil.h"
@@ -13,80 +16,80 @@ namespace {
 using namespace commands;
 
 constexpr CommandEntry kCommands[] = {
-    {"<chant>", Chant},
-    {"<keybuffer>", KeyBuffer},
-    {"<getkey>", GetKey},
-    {"<watchkey>", WatchKey},
-    {"<yesno>", YesNo},
-    {"<voicebuffer>", VoiceBuffer},
-    {"<goto>", Goto},
-    {"<gotolabel>", GotoLabel},
-    {"<gettext>", GetText},
-    {"<end>", End},
-    {"<stop>", Stop},
-    {"<exit>", Exit},
-    {"<store key>", StoreKey},
-    {"<store yesno>", StoreYesNo},
-    {"<store text>", StoreText},
-    {"<store voice>", StoreVoice},
-    {"<set", Set},
-    {"<change", Change},
-    {"<rand", Rand},
-    {"<if", NestedIfCheck},
-    {"<if>", If},
-    {"<if keypressed=>", IfKeyPressed},
-    {"<if speech=>", IfSpeech},
-    {"<if speechrec=>", IfSpeechRec},
-    {"<if", IfOldForm},  // the named old forms, then the variable form
-    {"<calc", Calc},
-    {"<charh>", CharH},
-    {"<charv>", CharV},
-    {"<charzoom>", CharZoom},
-    {"<charcenter>", CharCenter},
-    {"<vidzoom>", VidZoom},
-    {"<viszoom>", VisZoom},
-    {"<vidrate>", VidRate},
-    {"<backrate>", BackRate},
-    {"<audrate>", AudRate},
-    {"<custrate>", CustRate},
-    {"<sound>", Sound},
-    {"<loadrun", LoadRun},
-    {"<loadcall>", LoadCall},
-    {"<load", Load},  // not "<loadvars"
-    {"<run>", Run},
-    {"<call>", Call},
-    {"<pause>", Pause},
-    {"<backvol>", BackVol},
-    {"<backbal>", BackBal},
-    {"<backfile>", BackFile},
-    {"<backstat>", BackStat},
-    {"<custvol>", CustVol},
-    {"<custbal>", CustBal},
-    {"<custfile>", CustFile},
-    {"<custstat>", CustStat},
-    {"<vidvol>", VidVol},
-    {"<vidbal>", VidBal},
-    {"<vidfile>", VidFile},
-    {"<vidstat>", VidStat},
-    {"<tonevol>", ToneVol},
-    {"<maskvol>", MaskVol},
-    {"<tonefreq", ToneFreq},
-    {"<tonetype", ToneType},
-    {"<loadvars>", LoadVars},
-    {"<savevars>", SaveVars},
-    {"<flashers>", Flashers},
-    {"<showimage>", ShowImage},
-    {"<beep>", Beep},
-    {"<print>", Print},
-    {"<abs", Abs},
-    {"<subtime>", SubTime},
-    {"<subcycles>", SubCycles},
-    {"<subduration>", SubDuration},
-    {"<flashershape>", FlasherShape},
-    {"<subon>", SubOn},
-    {"<suboff>", SubOff},
-    {"<anim>", Anim},
-    {"<format>", Format},
+    {"<chant>", Chant, "Script Processor - Chant"},
+    {"<keybuffer>", KeyBuffer, "Script Processor - KeyBuffer"},
+    {"<getkey>", GetKey, "Script Processor - GetKey"},
+    {"<watchkey>", WatchKey, "Script Processor - WatchKey"},
+    {"<yesno>", YesNo, "Script Processor - YesNo"},
+    {"<voicebuffer>", VoiceBuffer, "Script Processor - VoiceBuffer"},
+    {"<goto>", Goto, "Script Processor - Goto"},
+    {"<gotolabel>", GotoLabel, "Script Processor - GotoLabel"},
+    {"<gettext>", GetText, "Script Processor - GetText"},
+    {"<end>", End, "Script Processor - End"},
+    {"<stop>", Stop, "Script Processor - Stop"},
+    {"<exit>", Exit, "Script Processor - Exit"},
+    {"<store key>", StoreKey, "Script Processor"},
+    {"<store yesno>", StoreYesNo, "Script Processor"},
+    {"<store text>", StoreText, "Script Processor"},
+    {"<store voice>", StoreVoice, "Script Processor"},
+    {"<set", Set, "Script Processor - Set"},
+    {"<change", Change, "Script Processor"},
+    {"<rand", Rand, "Script Processor"},
+    {"<if", NestedIfCheck, "Script Processor - If"},
+    {"<if>", If, "Script Processor - If"},
+    {"<if keypressed=>", IfKeyPressed, "Script Processor - If Keypressed"},
+    {"<if speech=>", IfSpeech, "Script Processor - If Speech"},
+    {"<if speechrec=>", IfSpeechRec, "Script Processor - If SpeechRec"},
+    {"<if", IfOldForm, "Script Processor - If"},  // the named old forms, then the variable form
+    {"<calc", Calc, "Script Processor"},
+    {"<charh>", CharH, "Script Processor - CharH"},
+    {"<charv>", CharV, "Script Processor - CharV"},
+    {"<charzoom>", CharZoom, "Script Processor - CharZoom"},
+    {"<charcenter>", CharCenter, "Script Processor - CharCenter"},
+    {"<vidzoom>", VidZoom, "Script Processor - VidZoom"},
+    {"<viszoom>", VisZoom, "Script Processor - VisZoom"},
+    {"<vidrate>", VidRate, "Script Processor - VidRate"},
+    {"<backrate>", BackRate, "Script Processor - BackRate"},
+    {"<audrate>", AudRate, "Script Processor - AudRate"},
+    {"<custrate>", CustRate, "Script Processor - CustRate"},
+    {"<sound>", Sound, "Script Processor, Sound"},
+    {"<loadrun", LoadRun, "Script Processor - LoadRun"},
+    {"<loadcall>", LoadCall, "Script Processor - LoadCall"},
+    {"<load", Load, "Script Processor - Load"},  // not "<loadvars"
+    {"<run>", Run, "Script Processor - Run"},
+    {"<call>", Call, "Script Processor - Call"},
+    {"<pause>", Pause, "Script Processor - Pause"},
+    {"<backvol>", BackVol, "Script Processor - BackVol"},
+    {"<backbal>", BackBal, "Script Processor - BackBal"},
+    {"<backfile>", BackFile, "Script Processor - BackFile"},
+    {"<backstat>", BackStat, "Script Processor - BackStat"},
+    {"<custvol>", CustVol, "Script Processor - CustVol"},
+    {"<custbal>", CustBal, "Script Processor - CustBal"},
+    {"<custfile>", CustFile, "Script Processor - CustFile"},
+    {"<custstat>", CustStat, "Script Processor - CustStat"},
+    {"<vidvol>", VidVol, "Script Processor - VidVol"},
+    {"<vidbal>", VidBal, "Script Processor - VidBal"},
+    {"<vidfile>", VidFile, "Script Processor - VidFile"},
+    {"<vidstat>", VidStat, "Script Processor - VidStat"},
+    {"<tonevol>", ToneVol, "Script Processor - ToneVol"},
+    {"<maskvol>", MaskVol, "Script Processor - MaskVol"},
+    {"<tonefreq", ToneFreq, "Script Processor - ToneFreq"},
+    {"<tonetype", ToneType, "Script Processor - ToneType"},
+    {"<loadvars>", LoadVars, "Script Processor - LoadVars"},
+    {"<savevars>", SaveVars, "Script Processor - SaveVars"},
+    {"<flashers>", Flashers, "Script Processor - Flashers"},
+    {"<showimage>", ShowImage, "Script Processor - ShowImage"},
+    {"<beep>", Beep, "Script Processor - Beep"},
+    {"<print>", Print, "Script Processor - Print"},
+    {"<abs", Abs, "Script Processor - Abs"},
+    {"<subtime>", SubTime, "Script Processor"},
+    {"<subcycles>", SubCycles, "Script Processor"},
+    {"<subduration>", SubDuration, "Script Processor"},
+    {"<flashershape>", FlasherShape, "Script Processor - FlasherShape"},
+    {"<subon>", SubOn, "Script Processor - SubOn"},
+    {"<suboff>", SubOff, "Script Processor - SubOff"},
+    {"<anim>", Anim, "Script Processor - Anim"},
+    {"<format>", Format, "Script Processor - Format"},
 };
 
 // The table's entries grouped by the (lower-cased) letter after "<", each group in table order,
@@ -97,8 +100,27 @@ struct DispatchIndex {
     for (const CommandEntry& entry : kCommands) {
       byLetter[static_cast<unsigned char>(ToLowerAscii(entry.name[1]))].push_back(&entry);
     }
+    for (const auto& group : byLetter) {
+      // A plan keeps a group's candidates as the bits of 32.
+      if (group.size() > 32) throw std::logic_error("a letter has too many commands to plan");
+    }
   }
 };
+
+const DispatchIndex& Index() {
+  static const DispatchIndex index;
+  return index;
+}
+
+bool Handled(Interpreter& interpreter, RunState& run, std::string_view text,
+             const CommandEntry& entry) {
+  return StartsWithIgnoreCase(text, entry.name) &&
+         entry.handler(interpreter, run, {text.substr(entry.name.size()), entry.source});
+}
+
+[[noreturn]] void NoCommand() {
+  throw ErrorInfo{err::kSyntax, "Script Processor"};
+}
 
 }  // namespace
 
@@ -107,18 +129,51 @@ std::span<const CommandEntry> CommandTable() {
 }
 
 void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view text) {
-  static const DispatchIndex index;
   if (text.size() >= 2 && text[0] == '<') {
     const auto letter = static_cast<unsigned char>(ToLowerAscii(text[1]));
     if (letter < 128) {
-      for (const CommandEntry* entry : index.byLetter[letter]) {
-        if (StartsWithIgnoreCase(text, entry->name) && entry->handler(interpreter, run, text)) {
-          return;
-        }
+      for (const CommandEntry* entry : Index().byLetter[letter]) {
+        if (Handled(interpreter, run, text, *entry)) return;
       }
     }
   }
-  throw ErrorInfo{err::kSyntax, "Script Processor"};
+  NoCommand();
+}
+
+DispatchPlan PlanDispatch(std::string_view text, size_t unchanged) {
+  DispatchPlan plan;
+  if (unchanged < 2) return plan;  // "<" and the letter may still come from a substitution
+  plan.dynamic = false;
+  if (text[0] != '<') return plan;
+  const auto letter = static_cast<unsigned char>(ToLowerAscii(text[1]));
+  if (letter >= 128) return plan;
+  plan.letter = letter;
+  const bool canGrow = unchanged < text.size();
+  const auto& group = Index().byLetter[letter];
+  for (size_t i = 0; i < group.size(); ++i) {
+    const std::string_view name = group[i]->name;
+    const size_t compared = std::min(name.size(), unchanged);
+    if (name.size() > text.size() && !canGrow) continue;
+    if (StartsWithIgnoreCase(text.substr(0, compared), name.substr(0, compared))) {
+      plan.candidates |= uint32_t{1} << i;
+    }
+  }
+  return plan;
+}
+
+void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view text,
+                     const DispatchPlan& plan) {
+  if (plan.dynamic) {
+    DispatchCommand(interpreter, run, text);
+    return;
+  }
+  const auto& group = Index().byLetter[plan.letter];
+  for (uint32_t bits = plan.candidates; bits != 0; bits &= bits - 1) {
+    if (Handled(interpreter, run, text, *group[static_cast<size_t>(std::countr_zero(bits))])) {
+      return;
+    }
+  }
+  NoCommand();
 }
 
 }  // namespace sylvor

@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "base/TextUtil.h"
+#include "engine/CommandArgs.h"
 #include "engine/Commands.h"
 #include "engine/MediaArgs.h"
 #include "platform/TempFile.h"
@@ -31,9 +32,9 @@ bool RequireBrainwaves(Interpreter& in, std::string_view source) {
   return true;
 }
 
-// "+v" adds, "-v" subtracts, "v" sets; the argument starts one character after the name.
-bool ChangeTiming(std::string_view text, size_t nameLength, int32_t& value) {
-  const std::string_view argument = media::After(text, nameLength + 1);
+// "+v" adds, "-v" subtracts, "v" sets; the value starts one character after the name.
+bool ChangeTiming(const CommandCall& line, int32_t& value) {
+  const std::string_view argument = args::After(line.argument, 1);
   const bool add = !argument.empty() && argument[0] == '+';
   const bool subtract = !argument.empty() && argument[0] == '-';
   const int32_t v = RoundToInt32(NumberOf((add || subtract) ? argument.substr(1) : argument));
@@ -42,19 +43,17 @@ bool ChangeTiming(std::string_view text, size_t nameLength, int32_t& value) {
   if (subtract) result = int64_t{value} - v;
   if (result < std::numeric_limits<int32_t>::min() ||
       result > std::numeric_limits<int32_t>::max()) {
-    throw ErrorInfo{err::kOverflow, "Script Processor"};
+    throw ErrorInfo{err::kOverflow, std::string(line.source)};
   }
   value = static_cast<int32_t>(result);
   return true;
 }
 
 // The popup subliminals (1) or the phrase flashers (2) on or off.
-bool SwitchSubliminals(Interpreter& in, std::string_view text, size_t nameLength, bool on,
-                       std::string_view source) {
-  const std::string_view argument = TrimBlanks(media::After(text, nameLength));
-  const std::optional<double> n = NumericValue(argument);
+bool SwitchSubliminals(Interpreter& in, const CommandCall& line, bool on) {
+  const std::optional<double> n = NumericValue(TrimBlanks(line.argument));
   const double whole = n ? std::floor(*n) : 0;
-  if (whole != 1 && whole != 2) throw ErrorInfo{err::kSyntax, std::string(source)};
+  if (whole != 1 && whole != 2) throw ErrorInfo{err::kSyntax, std::string(line.source)};
   in.Context().host.ShowSubliminals(whole == 1 ? SubliminalKind::kPopups : SubliminalKind::kPhrases,
                                     on);
   return true;
@@ -82,45 +81,45 @@ void ShowPicture(Interpreter& in, std::string_view name, int32_t milliseconds, i
 
 }  // namespace
 
-bool CharH(Interpreter& in, RunState&, std::string_view) {
-  RequireCharacter(in, "Script Processor - CharH");
+bool CharH(Interpreter& in, RunState&, const CommandCall& line) {
+  RequireCharacter(in, line.source);
   return true;
 }
-bool CharV(Interpreter& in, RunState&, std::string_view) {
-  RequireCharacter(in, "Script Processor - CharV");
+bool CharV(Interpreter& in, RunState&, const CommandCall& line) {
+  RequireCharacter(in, line.source);
   return true;
 }
-bool CharZoom(Interpreter& in, RunState&, std::string_view) {
-  RequireCharacter(in, "Script Processor - CharZoom");
+bool CharZoom(Interpreter& in, RunState&, const CommandCall& line) {
+  RequireCharacter(in, line.source);
   return true;
 }
-bool CharCenter(Interpreter& in, RunState&, std::string_view) {
-  RequireCharacter(in, "Script Processor - CharCenter");
+bool CharCenter(Interpreter& in, RunState&, const CommandCall& line) {
+  RequireCharacter(in, line.source);
   return true;
 }
-bool Anim(Interpreter&, RunState&, std::string_view) {
-  throw ErrorInfo{err::kObjectNotSet, "Script Processor - Anim"};
+bool Anim(Interpreter&, RunState&, const CommandCall& line) {
+  throw ErrorInfo{err::kObjectNotSet, std::string(line.source)};
 }
 
-bool SubOn(Interpreter& in, RunState&, std::string_view text) {
-  return SwitchSubliminals(in, text, 7, true, "Script Processor - SubOn");
+bool SubOn(Interpreter& in, RunState&, const CommandCall& line) {
+  return SwitchSubliminals(in, line, true);
 }
-bool SubOff(Interpreter& in, RunState&, std::string_view text) {
-  return SwitchSubliminals(in, text, 8, false, "Script Processor - SubOff");
+bool SubOff(Interpreter& in, RunState&, const CommandCall& line) {
+  return SwitchSubliminals(in, line, false);
 }
-bool SubTime(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 9, in.Context().host.Timing().cycleTime);
+bool SubTime(Interpreter& in, RunState&, const CommandCall& line) {
+  return ChangeTiming(line, in.Context().host.Timing().cycleTime);
 }
-bool SubCycles(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 11, in.Context().host.Timing().cyclesPerMessage);
+bool SubCycles(Interpreter& in, RunState&, const CommandCall& line) {
+  return ChangeTiming(line, in.Context().host.Timing().cyclesPerMessage);
 }
-bool SubDuration(Interpreter& in, RunState&, std::string_view text) {
-  return ChangeTiming(text, 13, in.Context().host.Timing().showTime);
+bool SubDuration(Interpreter& in, RunState&, const CommandCall& line) {
+  return ChangeTiming(line, in.Context().host.Timing().showTime);
 }
 
-bool Flashers(Interpreter& in, RunState&, std::string_view text) {
+bool Flashers(Interpreter& in, RunState&, const CommandCall& line) {
   ScriptHost& host = in.Context().host;
-  const std::string word = ToLower(TrimBlanks(media::After(text, 10)));
+  const std::string word = ToLower(TrimBlanks(line.argument));
   if (word == "on") {
     host.FlasherBar(0).SetVisible(true);
   } else if (word == "off") {
@@ -130,35 +129,34 @@ bool Flashers(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool FlasherShape(Interpreter& in, RunState&, std::string_view text) {
-  const int32_t shape = RoundToInt16(NumberOf(media::After(text, 14)));
-  if (shape < 0 || shape > 5) throw ErrorInfo{err::kSyntax, "Script Processor - FlasherShape"};
+bool FlasherShape(Interpreter& in, RunState&, const CommandCall& line) {
+  const int32_t shape = RoundToInt16(NumberOf(line.argument));
+  if (shape < 0 || shape > 5) throw ErrorInfo{err::kSyntax, std::string(line.source)};
   ScriptHost& host = in.Context().host;
   host.FlasherBar(0).SetShape(shape);
   host.FlasherBar(1).SetShape(shape);
   return true;
 }
 
-bool ShowImage(Interpreter& in, RunState&, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - ShowImage";
-  const std::string_view argument = media::After(text, 11);
+bool ShowImage(Interpreter& in, RunState&, const CommandCall& line) {
+  const std::string_view argument = line.argument;
   const size_t first = argument.find(',');
   const size_t second = first == std::string_view::npos ? first : argument.find(',', first + 1);
   const size_t third = second == std::string_view::npos ? second : argument.find(',', second + 1);
-  if (third == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(kSource)};
+  if (third == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(line.source)};
   const std::string_view name = TrimBlanks(argument.substr(0, first));
   const int32_t milliseconds = RoundToInt32(NumberOf(argument.substr(first + 1)));
   const int32_t x = RoundToInt16(NumberOf(argument.substr(second + 1)));
   const int32_t y = RoundToInt16(NumberOf(argument.substr(third + 1)));
 
-  ShowPicture(in, name, milliseconds, x, y, kSource);
+  ShowPicture(in, name, milliseconds, x, y, line.source);
   return true;
 }
 
-bool Beep(Interpreter& in, RunState&, std::string_view text) {
-  const std::string_view argument = media::After(text, 6);
+bool Beep(Interpreter& in, RunState&, const CommandCall& line) {
+  const std::string_view argument = line.argument;
   const size_t comma = argument.find(',');
-  if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, "Script Processor - Beep"};
+  if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(line.source)};
   const int32_t frequency = RoundToInt32(NumberOf(argument.substr(0, comma)));
   const int32_t milliseconds = RoundToInt32(NumberOf(argument.substr(comma + 1)));
   ScriptContext& ctx = in.Context();
@@ -170,21 +168,21 @@ bool Beep(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool Print(Interpreter&, RunState&, std::string_view) {
+bool Print(Interpreter&, RunState&, const CommandCall&) {
   return true;
 }
 
-bool ToneVol(Interpreter& in, RunState&, std::string_view) {
-  return RequireBrainwaves(in, "Script Processor - ToneVol");
+bool ToneVol(Interpreter& in, RunState&, const CommandCall& line) {
+  return RequireBrainwaves(in, line.source);
 }
-bool MaskVol(Interpreter& in, RunState&, std::string_view) {
-  return RequireBrainwaves(in, "Script Processor - MaskVol");
+bool MaskVol(Interpreter& in, RunState&, const CommandCall& line) {
+  return RequireBrainwaves(in, line.source);
 }
-bool ToneFreq(Interpreter& in, RunState&, std::string_view) {
-  return RequireBrainwaves(in, "Script Processor - ToneFreq");
+bool ToneFreq(Interpreter& in, RunState&, const CommandCall& line) {
+  return RequireBrainwaves(in, line.source);
 }
-bool ToneType(Interpreter& in, RunState&, std::string_view) {
-  return RequireBrainwaves(in, "Script Processor - ToneType");
+bool ToneType(Interpreter& in, RunState&, const CommandCall& line) {
+  return RequireBrainwaves(in, line.source);
 }
 
 }  // namespace sylvor::commands

@@ -28,6 +28,12 @@ struct UserValues {
 // The run state of the script engine, one set for the program.
 struct EngineState {
   bool stopRequested = false;
+  // The program is ending (<exit>, Quit): unlike a stop, which the end of an interactive run or
+  // of a session clears, it ends every run and every wait for good.
+  bool quitRequested = false;
+  void RequestQuit() { quitRequested = stopRequested = true; }
+  // Clears a stop request, but never the stop of a quitting program.
+  void ClearStop() { stopRequested = quitRequested; }
   KeyboardState keys;
   std::array<std::string, 256> variables;
   UserValues user;

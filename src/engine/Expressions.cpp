@@ -1,8 +1,10 @@
 #include "engine/Expressions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "base/ErrorInfo.h"
 #include "base/Numbers.h"
@@ -16,7 +18,6 @@ const std::string kSource = "Script Processor";
 
 // Substitution stops a line from growing without end (a variable that refers to itself).
 constexpr size_t kMaxLineLength = size_t{1} << 20;
-constexpr int32_t kOutOfMemory = 7;
 
 [[noreturn]] void Raise(int32_t number) {
   throw ErrorInfo{number, kSource};
@@ -68,10 +69,22 @@ void ApplyArithmetic(std::string& s, char op, EngineState& state) {
 }
 
 // "~": a piece of left (pieces half its length, rounded up) occurs in right, letter case ignored.
-bool Resembles(std::string_view left, std::string_view right) {
-  const size_t h = (left.size() + 1) / 2;
-  for (size_t start = 0; start < left.size() && start != left.size() - 1; start += h) {
-    if (FindIgnoreCase(right, left.substr(start, h)) != std::string_view::npos) return true;
+bool Resembles(std::string_view leftText, std::string_view rightText) {
+  const std::string left = FoldCase(leftText);
+  const std::string right = FoldCase(rightText);
+  // Pieces are counted in characters: where each character of left starts, and its end.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < left.size(); ++i) {
+    if ((static_cast<unsigned char>(left[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  const size_t count = starts.size();
+  starts.push_back(left.size());
+  const size_t h = (count + 1) / 2;
+  for (size_t start = 0; start < count && start != count - 1; start += h) {
+    const size_t end = starts[std::min(start + h, count)];
+    const std::string_view piece =
+        std::string_view(left).substr(starts[start], end - starts[start]);
+    if (right.find(piece) != std::string::npos) return true;
   }
   return false;
 }
@@ -122,12 +135,12 @@ void SubstituteVariables(std::string& text, const std::array<std::string, 256>& 
       if (j + w + 1 < text.size() && text[j + w + 1] == '%') width = w;
     }
     if (width == 0) Raise(err::kSyntax);
+    // The range is checked before rounding, so "-.4" is no way to write variable 0.
     const double number = NumberOf(std::string_view(text).substr(j + 1, width));
-    if (number < -0.5 || number >= 255.5) Raise(err::kInvalidVariable);
+    if (!(number >= 0 && number <= 255)) Raise(err::kInvalidVariable);
     const int32_t index = RoundToInt32(number);
-    if (index < 0 || index > 255) Raise(err::kInvalidVariable);
     const std::string& value = variables[static_cast<size_t>(index)];
-    if (text.size() + value.size() > kMaxLineLength) Raise(kOutOfMemory);
+    if (text.size() + value.size() > kMaxLineLength) Raise(err::kOutOfMemory);
     text.replace(j, width + 2, value);
   }
 }

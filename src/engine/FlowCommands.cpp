@@ -28,14 +28,14 @@ int32_t StartLine(std::string_view text, size_t comma) {
 RunTarget ReadRunTarget(std::string_view argument, std::string_view source) {
   const size_t comma = args::FindOrEnd(argument, ',');
   const int32_t section = args::SectionNumber(argument.substr(0, comma), source);
-  if (section == 5) throw ErrorInfo{err::kInvalidSection, std::string(source)};
+  if (section == section::kSubliminals) throw ErrorInfo{err::kInvalidSection, std::string(source)};
   return {section, StartLine(argument, comma)};
 }
 
 }  // namespace
 
-bool Goto(Interpreter& /*in*/, RunState& run, std::string_view text) {
-  const std::string_view argument = text.size() > 7 ? text.substr(7) : std::string_view();
+bool Goto(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
+  const std::string_view argument = args::After(line.argument, 1);  // after the blank
   double target;
   if (!argument.empty() && argument[0] == '+') {
     target = run.line + NumberOf(argument.substr(1));
@@ -48,76 +48,76 @@ bool Goto(Interpreter& /*in*/, RunState& run, std::string_view text) {
   return true;
 }
 
-bool GotoLabel(Interpreter& in, RunState& run, std::string_view text) {
-  const int32_t label = in.FindLabel(run.section, TrimBlanks(text.substr(11)));
+bool GotoLabel(Interpreter& in, RunState& run, const CommandCall& line) {
+  const int32_t label = in.FindLabel(run.section, TrimBlanks(line.argument));
   if (label == 0) return false;
   NextLine(run, label + 1);
   return true;
 }
 
-bool Run(Interpreter& in, RunState& run, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - Run";
-  const RunTarget target = ReadRunTarget(text.substr(5), kSource);
+bool Run(Interpreter& in, RunState& run, const CommandCall& line) {
+  const RunTarget target = ReadRunTarget(line.argument, line.source);
   if (target.section == run.section) return false;
-  in.RunNested(target.section, target.line, kSource);
+  in.RunNested(target.section, target.line, line.source);
   run.ended = true;
   return true;
 }
 
-bool Call(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - Call";
-  const RunTarget target = ReadRunTarget(text.substr(6), kSource);
-  in.RunNested(target.section, target.line, kSource);
+bool Call(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const RunTarget target = ReadRunTarget(line.argument, line.source);
+  in.RunNested(target.section, target.line, line.source);
   return true;
 }
 
-bool Load(Interpreter& in, RunState& run, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - Load";
-  if (StartsWithIgnoreCase(text, "<loadvars")) return false;
+bool Load(Interpreter& in, RunState& run, const CommandCall& line) {
+  const std::string_view text = line.argument;
+  if (StartsWithIgnoreCase(text, "vars")) return false;  // "<loadvars" is a command of its own
   const size_t close = args::FindOrEnd(text, '>');
-  const int32_t section = args::SectionNumber(args::Between(text, 5, close, kSource), kSource);
+  const int32_t section = args::SectionNumber(text.substr(0, close), line.source);
   if (section == run.section) return true;
   const std::string_view name = close < text.size() ? text.substr(close + 1) : std::string_view();
   if (in.Context().loader.LoadSection(static_cast<int16_t>(section), name) ==
       ScriptLoader::kMissing) {
-    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+    throw ErrorInfo{err::kFileNotFound, std::string(line.source)};
   }
   return true;
 }
 
-bool LoadRun(Interpreter& in, RunState& run, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - LoadRun";
+bool LoadRun(Interpreter& in, RunState& run, const CommandCall& line) {
+  const std::string_view text = line.argument;
   const size_t close = args::FindOrEnd(text, '>');
-  const int32_t section = args::SectionNumber(args::Between(text, 8, close, kSource), kSource);
-  if (section == 5) throw ErrorInfo{err::kInvalidSection, std::string(kSource)};
+  const int32_t section = args::SectionNumber(text.substr(0, close), line.source);
+  if (section == section::kSubliminals) {
+    throw ErrorInfo{err::kInvalidSection, std::string(line.source)};
+  }
   const std::string_view rest = close < text.size() ? text.substr(close + 1) : std::string_view();
   const size_t comma = args::FindOrEnd(rest, ',');
   if (in.Context().loader.LoadSection(static_cast<int16_t>(section), rest.substr(0, comma)) !=
       ScriptLoader::kLoaded) {
-    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+    throw ErrorInfo{err::kFileNotFound, std::string(line.source)};
   }
-  in.RunNested(section, StartLine(rest, comma), kSource);
+  in.RunNested(section, StartLine(rest, comma), line.source);
   run.ended = true;
   return true;
 }
 
-bool LoadCall(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - LoadCall";
+bool LoadCall(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   SectionTables& tables = in.Context().state.sections;
   if (tables.callDepth >= kMaxCallDepth) {
-    throw ErrorInfo{err::kRecursionLimit, std::string(kSource)};
+    throw ErrorInfo{err::kRecursionLimit, std::string(line.source)};
   }
-  const std::string_view rest = text.substr(10);
+  const std::string_view rest = line.argument;
   const size_t comma = args::FindOrEnd(rest, ',');
   const int32_t startLine = StartLine(rest, comma);
   ++tables.callDepth;
-  if (in.Context().loader.LoadSection(8, rest.substr(0, comma)) != ScriptLoader::kLoaded) {
+  if (in.Context().loader.LoadSection(section::kCalled, rest.substr(0, comma)) !=
+      ScriptLoader::kLoaded) {
     // The caller may itself be a called script: it must go on reading its own column.
     --tables.callDepth;
-    throw ErrorInfo{err::kFileNotFound, std::string(kSource)};
+    throw ErrorInfo{err::kFileNotFound, std::string(line.source)};
   }
   try {
-    in.RunNested(8, startLine, kSource);
+    in.RunNested(section::kCalled, startLine, line.source);
   } catch (const ErrorInfo&) {
     --tables.callDepth;  // refused before it ran, so its end will not lower the depth
     throw;
@@ -125,9 +125,9 @@ bool LoadCall(Interpreter& in, RunState& /*run*/, std::string_view text) {
   return true;
 }
 
-bool Pause(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  const int32_t milliseconds = RoundToInt32(NumberOf(text.substr(7)));
-  if (milliseconds < 1) throw ErrorInfo{err::kInvalidValue, "Script Processor - Pause"};
+bool Pause(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const int32_t milliseconds = RoundToInt32(NumberOf(line.argument));
+  if (milliseconds < 1) throw ErrorInfo{err::kInvalidValue, std::string(line.source)};
   ScriptContext& ctx = in.Context();
   WaitMilliseconds(ctx.loop, ctx.state.stopRequested, milliseconds);
   return true;

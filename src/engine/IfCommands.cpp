@@ -10,8 +10,6 @@ namespace sylvor::commands {
 
 namespace {
 
-constexpr std::string_view kIfSource = "Script Processor - If";
-
 // An IF governs the two lines below it: when it holds, the first runs and the second is
 // skipped (the interpreter's IF bookkeeping); otherwise the first is skipped.
 void Decide(RunState& run, bool holds) {
@@ -23,8 +21,8 @@ void Decide(RunState& run, bool holds) {
 }
 
 // "true" or "false" after a flag form's "=>"; nothing for any other argument.
-bool DecideOnFlag(RunState& run, std::string_view text, size_t nameLength, bool flag) {
-  const std::string argument = ToLower(TrimBlanks(text.substr(nameLength)));
+bool DecideOnFlag(RunState& run, const CommandCall& line, bool flag) {
+  const std::string argument = ToLower(TrimBlanks(line.argument));
   if (argument != "true" && argument != "false") return false;
   Decide(run, flag == (argument == "true"));
   return true;
@@ -67,26 +65,27 @@ enum class Stored {
   kVidPosition,
 };
 
+// A named old form: "<if" and its name, e.g. "<if key".
 struct NamedForm {
-  std::string_view name;
+  std::string_view name;  // after "<if"
   Stored stored;
 };
 
 constexpr std::array<NamedForm, 14> kNamedForms = {{
-    {"<if key", Stored::kLastKey},
-    {"<if yesno", Stored::kYesNo},
-    {"<if text", Stored::kText},
-    {"<if voice", Stored::kVoice},
-    {"<if name", Stored::kName},
-    {"<if age", Stored::kAge},
-    {"<if gender", Stored::kGender},
-    {"<if trigger", Stored::kTrigger},
-    {"<if backduration", Stored::kBackDuration},
-    {"<if backposition", Stored::kBackPosition},
-    {"<if custduration", Stored::kCustDuration},
-    {"<if custposition", Stored::kCustPosition},
-    {"<if vidduration", Stored::kVidDuration},
-    {"<if vidposition", Stored::kVidPosition},
+    {" key", Stored::kLastKey},
+    {" yesno", Stored::kYesNo},
+    {" text", Stored::kText},
+    {" voice", Stored::kVoice},
+    {" name", Stored::kName},
+    {" age", Stored::kAge},
+    {" gender", Stored::kGender},
+    {" trigger", Stored::kTrigger},
+    {" backduration", Stored::kBackDuration},
+    {" backposition", Stored::kBackPosition},
+    {" custduration", Stored::kCustDuration},
+    {" custposition", Stored::kCustPosition},
+    {" vidduration", Stored::kVidDuration},
+    {" vidposition", Stored::kVidPosition},
 }};
 
 // The seconds of a media player, when its component is enabled.
@@ -152,52 +151,55 @@ std::string StoredText(Interpreter& in, Stored stored) {
 }
 
 // "<if name op> value": the operator right after the name, the value from the fourth
-// character after the name on.
+// character after the name on. `text` is what follows "<if".
 bool NamedOldForm(Interpreter& in, RunState& run, std::string_view text, const NamedForm& form) {
-  const std::string stored = ToLower(StoredText(in, form.stored));
+  const std::string stored = FoldCase(StoredText(in, form.stored));
   const size_t n = form.name.size();
   const char op = n < text.size() ? text[n] : '\0';
-  const std::string value = ToLower(n + 3 < text.size() ? text.substr(n + 3) : std::string_view());
+  const std::string value = FoldCase(n + 3 < text.size() ? text.substr(n + 3) : std::string_view());
   bool holds = false;
   if (!CompareTexts(op, stored, value, holds)) return false;
   Decide(run, holds);
   return true;
 }
 
-// "<if N op> value"; a ">>" closes the command with its second ">".
-bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text) {
+// "<if N op> value"; a ">>" closes the command with its second ">". `text` is what follows "<if".
+bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text,
+                     std::string_view source) {
   const size_t doubled = text.find(">>");
   const size_t close = doubled != std::string_view::npos ? doubled + 1 : text.find('>');
   const size_t blank = text.find(' ');
   if (close == std::string_view::npos || close < 1 || blank == std::string_view::npos ||
       blank > close - 1) {
-    throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+    throw ErrorInfo{err::kSyntax, std::string(source)};
   }
   const char op = text[close - 1];
   const std::optional<double> number = NumericValue(text.substr(blank, close - 1 - blank));
-  if (!number) throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+  if (!number) throw ErrorInfo{err::kSyntax, std::string(source)};
   if (!(*number >= -0.5 && *number < 255.5)) {
-    throw ErrorInfo{err::kInvalidVariable, std::string(kIfSource)};
+    throw ErrorInfo{err::kInvalidVariable, std::string(source)};
   }
-  const std::string& variable = in.Context().state.variables[RoundToInt32(*number)];
-  const std::string stored =
-      ToLower(variable.substr(std::min(variable.find_first_not_of(' '), variable.size())));
+  const std::string_view variable = in.Context().state.variables[RoundToInt32(*number)];
+  // The variable's text without its leading blanks, compared with letter case folded; its
+  // number does not depend on letter case.
+  const std::string_view held =
+      variable.substr(std::min(variable.find_first_not_of(' '), variable.size()));
   const std::string_view value = text.substr(close + 1);
   bool holds;
   switch (op) {
     case '=':
-      holds = ToLower(TrimBlanks(value)) == stored;
+      holds = EqualsCaseFolded(TrimBlanks(value), held);
       break;
     case '!':
-      holds = ToLower(TrimBlanks(value)) != stored;
+      holds = !EqualsCaseFolded(TrimBlanks(value), held);
       break;
     case '<':
     case '>':
-      if (IsNumeric(value)) {
-        const double given = NumberOf(value);
-        const double held = NumberOf(stored);
-        holds = op == '<' ? given > held : given < held;
+      if (const std::optional<double> given = NumericValue(value)) {
+        const double heldNumber = NumberOf(held);
+        holds = op == '<' ? *given > heldNumber : *given < heldNumber;
       } else {
+        const std::string stored = FoldCase(held);
         holds = op == '<' ? stored < value : stored > value;
       }
       break;
@@ -210,39 +212,47 @@ bool VariableOldForm(Interpreter& in, RunState& run, std::string_view text) {
 
 }  // namespace
 
-bool NestedIfCheck(Interpreter& /*in*/, RunState& run, std::string_view /*text*/) {
-  if (run.ifAnchor > 0) throw ErrorInfo{err::kNestedIf, std::string(kIfSource)};
+bool NestedIfCheck(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
+  if (run.ifAnchor > 0) throw ErrorInfo{err::kNestedIf, std::string(line.source)};
   return false;
 }
 
-bool If(Interpreter& in, RunState& run, std::string_view text) {
-  const std::string result = EvaluateExpression(ToLower(text.substr(4)), true, in.Context().state);
-  if (result != "true" && result != "false") throw ErrorInfo{err::kSyntax, std::string(kIfSource)};
+bool If(Interpreter& in, RunState& run, const CommandCall& line) {
+  const std::string result = EvaluateExpression(FoldCase(line.argument), true, in.Context().state);
+  if (result != "true" && result != "false") {
+    throw ErrorInfo{err::kSyntax, std::string(line.source)};
+  }
   Decide(run, result == "true");
   return true;
 }
 
-bool IfKeyPressed(Interpreter& in, RunState& run, std::string_view text) {
+bool IfKeyPressed(Interpreter& in, RunState& run, const CommandCall& line) {
   if (!in.Context().host.SessionWindowVisible()) {
-    throw ErrorInfo{err::kSessionInBackground, "Script Processor - If Keypressed"};
+    throw ErrorInfo{err::kSessionInBackground, std::string(line.source)};
   }
-  return DecideOnFlag(run, text, 16, in.Context().state.keys.watchedKeyDown);
+  return DecideOnFlag(run, line, in.Context().state.keys.watchedKeyDown);
 }
 
-bool IfSpeech(Interpreter& in, RunState& run, std::string_view text) {
-  return DecideOnFlag(run, text, 12, in.Context().config.SpeechAvailable);
+bool IfSpeech(Interpreter& in, RunState& run, const CommandCall& line) {
+  return DecideOnFlag(run, line, in.Context().config.SpeechAvailable);
 }
 
-bool IfSpeechRec(Interpreter& /*in*/, RunState& run, std::string_view text) {
+bool IfSpeechRec(Interpreter& /*in*/, RunState& run, const CommandCall& line) {
   constexpr bool kSpeechRecognitionAvailable = false;
-  return DecideOnFlag(run, text, 15, kSpeechRecognitionAvailable);
+  return DecideOnFlag(run, line, kSpeechRecognitionAvailable);
 }
 
-bool IfOldForm(Interpreter& in, RunState& run, std::string_view text) {
+bool IfOldForm(Interpreter& in, RunState& run, const CommandCall& line) {
+  // Every named form is a blank and a word; "<if 3>> 5" is none of them.
+  const std::string_view argument = line.argument;
+  const bool word = argument.size() > 1 && argument[0] == ' ' && ToLowerAscii(argument[1]) >= 'a' &&
+                    ToLowerAscii(argument[1]) <= 'z';
   for (const NamedForm& form : kNamedForms) {
-    if (StartsWithIgnoreCase(text, form.name)) return NamedOldForm(in, run, text, form);
+    if (word && StartsWithIgnoreCase(argument, form.name)) {
+      return NamedOldForm(in, run, argument, form);
+    }
   }
-  return VariableOldForm(in, run, text);
+  return VariableOldForm(in, run, line.argument, line.source);
 }
 
 }  // namespace sylvor::commands

@@ -16,51 +16,53 @@ void RequireVisibleSession(Interpreter& in, std::string_view source) {
 
 }  // namespace
 
-bool KeyBuffer(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - KeyBuffer";
-  RequireVisibleSession(in, kSource);
-  args::RequireNone(text, 11, kSource);
+bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  RequireVisibleSession(in, line.source);
+  args::RequireNone(line);
   KeyboardState& keys = in.Context().state.keys;
   keys.lastKey.clear();
   keys.keyBufferOn = true;
   return true;
 }
 
-bool GetKey(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - GetKey";
-  RequireVisibleSession(in, kSource);
-  args::RequireNone(text, 8, kSource);
-  KeyboardState& keys = in.Context().state.keys;
+bool GetKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  RequireVisibleSession(in, line.source);
+  args::RequireNone(line);
+  EngineState& state = in.Context().state;
+  KeyboardState& keys = state.keys;
   if (!keys.keyBufferOn) {
     keys.lastKey.clear();
     // Only a named key ends the wait; Escape is one, so it ends a stopping session's wait too.
-    while (keys.lastKey.empty()) in.Context().loop.WaitForEvents(EventLoop::kNoDeadline);
+    // A quitting program waits for nothing.
+    while (keys.lastKey.empty() && !state.quitRequested) {
+      in.Context().loop.WaitForEvents(EventLoop::kNoDeadline);
+    }
   }
   keys.keyBufferOn = false;
   return true;
 }
 
-bool WatchKey(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  RequireVisibleSession(in, "Script Processor - WatchKey");
+bool WatchKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  RequireVisibleSession(in, line.source);
   KeyboardState& keys = in.Context().state.keys;
-  keys.watchedKey = TrimBlanks(text.substr(10));
+  keys.watchedKey = TrimBlanks(line.argument);
   keys.watchedKeyDown = false;
   return true;
 }
 
-bool YesNo(Interpreter& in, RunState& /*run*/, std::string_view /*text*/) {
+bool YesNo(Interpreter& in, RunState& /*run*/, const CommandCall& /*line*/) {
   in.Context().state.yesNoAnswer.clear();
   return true;
 }
 
-bool GetText(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  args::RequireNone(text, 9, "Script Processor - GetText");
+bool GetText(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  args::RequireNone(line);
   in.Context().state.textAnswer.clear();
   return true;
 }
 
-bool VoiceBuffer(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  args::RequireNone(text, 13, "Script Processor - VoiceBuffer");
+bool VoiceBuffer(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  args::RequireNone(line);
   ScriptContext& ctx = in.Context();
   ctx.state.voiceAnswer.clear();
   if (ctx.config.Checked(Setting::optSessionBackground) ||

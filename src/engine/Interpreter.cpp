@@ -10,21 +10,11 @@
 
 namespace sylvor {
 
-namespace {
-
-constexpr int32_t kObjectNotSet = 91;
-
-bool IsLabel(std::string_view text) {
-  return text.back() == ':' && text.find_first_of("<>") == std::string_view::npos;
-}
-
-}  // namespace
-
 void Interpreter::StartRun(RunState& run, int32_t startLine) {
   const Configuration& config = ctx_.config;
   if (config.Checked(Setting::chkEnableChar)) {
     // The character's size is read as the base of <charzoom>; no character is ever loaded.
-    throw ErrorInfo{kObjectNotSet, "Script Processor"};
+    throw ErrorInfo{err::kObjectNotSet, "Script Processor"};
   }
   if (startLine > 0) --startLine;
   run.line = startLine;
@@ -39,7 +29,7 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
   SectionTables& tables = state.sections;
   RunState run;
   run.section = section;
-  if (section != 5) {
+  if (section != section::kSubliminals) {
     try {
       StartRun(run, startLine);
     } catch (const ErrorInfo&) {
@@ -63,20 +53,28 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       // Read at every line: a nested run may load new lines into this section.
       if (run.line > tables.LineCount(section)) break;
       try {
-        if (run.line < 0) throw ErrorInfo{9, "Script Processor"};
+        if (run.line < 0) throw ErrorInfo{err::kSubscriptOutOfRange, "Script Processor"};
         if (lineObserver_) lineObserver_(run);
-        work.assign(tables.Line(section, run.line));
-        RunLine(run, work);
+        const std::string_view line = tables.Line(section, run.line);
+        // A copy of what it needs: a nested run may load new lines while this one runs.
+        const ParsedLine parsed = parsedLines_.Get(tables, section, run.line, line);
+        if (parsed.length == 0) continue;
+        work.assign(line.substr(parsed.start, parsed.length));
+        if (parsed.Substitutes()) Substitute(run, work, parsed);
+        DispatchCommand(*this, run, work, parsed.plan);
       } catch (const ErrorInfo& error) {
         if (lineErrorObserver_) lineErrorObserver_(run, error);
       } catch (const std::bad_alloc&) {
-        if (lineErrorObserver_) lineErrorObserver_(run, ErrorInfo{7, "Script Processor"});
+        if (lineErrorObserver_) {
+          lineErrorObserver_(run, ErrorInfo{err::kOutOfMemory, "Script Processor"});
+        }
       }
     }
   }
-  if (section == 6) state.stopRequested = false;  // a stop inside section 6 ends only that run
+  // A stop inside an interactive run ends only that run.
+  if (section == section::kInteractive) state.ClearStop();
   // Only the end of a called script returns to its caller's column of the call table.
-  if (section == 8) tables.callDepth = std::max(0, tables.callDepth - 1);
+  if (section == section::kCalled) tables.callDepth = std::max(0, tables.callDepth - 1);
 }
 
 void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view source) {
@@ -89,25 +87,22 @@ void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view
   RunSection(section, startLine);
 }
 
-void Interpreter::RunLine(RunState& run, std::string& text) {
-  std::string_view trimmed = TrimBlanks(text);
-  if (const size_t hash = trimmed.find('#'); hash != std::string_view::npos) {
-    trimmed = trimmed.substr(0, hash);
+void Interpreter::Substitute(RunState& run, std::string& text, const ParsedLine& parsed) {
+  // Each step looks for its marks in the text as the steps before left it; marks that the line
+  // did not hold can only come from what an earlier step put in.
+  if (parsed.speechTags) text = ProcessSpeechTags(text, false, true, run.voice);
+  bool inserted = parsed.speechTags;
+  if ((parsed.name || inserted) && text.find("<name>") != std::string::npos) {
+    ReplaceAll(text, "<name>", ctx_.state.user.name);
+    inserted = true;
   }
-  if (trimmed.empty() || IsLabel(trimmed)) return;
-  if (trimmed.size() != text.size()) text.assign(trimmed);
-
-  if (text.find('\\') != std::string::npos) {
-    text = ProcessSpeechTags(text, false, true, run.voice);
+  if (parsed.percent || inserted) {
+    if (text.find("%versionbuild%") != std::string::npos) {
+      ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
+    }
+    if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
   }
-
-  if (text.find("<name>") != std::string::npos) ReplaceAll(text, "<name>", ctx_.state.user.name);
-  if (text.find("%versionbuild%") != std::string::npos) {
-    ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
-  }
-  if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
   if (text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
-  DispatchCommand(*this, run, text);
 }
 
 }  // namespace sylvor

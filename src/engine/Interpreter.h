@@ -8,6 +8,7 @@
 #include "base/ErrorInfo.h"
 #include "engine/EngineState.h"
 #include "engine/LabelIndex.h"
+#include "engine/ParsedLines.h"
 #include "engine/ScriptHost.h"
 #include "engine/Sections.h"
 #include "engine/SpeechTags.h"
@@ -73,13 +74,15 @@ class Interpreter {
   ScriptContext& Context() { return ctx_; }
 
  private:
-  // Steps 2 to 5 of a run; a failure skips the rest of them.
+  // Prepares a run: its start line, a fresh random seed and the voice values of its speech tags.
+  // A failure skips the rest of the preparation, so the run then begins at its first line.
   void StartRun(RunState& run, int32_t startLine);
-  // Cleans, substitutes and dispatches one line.
-  void RunLine(RunState& run, std::string& text);
+  // Substitutes names, variables and expressions in a line's text; `text` is the cleaned line.
+  void Substitute(RunState& run, std::string& text, const ParsedLine& parsed);
 
   ScriptContext ctx_;
   LabelIndex labels_;
+  ParsedLines parsedLines_;
   int32_t nestedRuns_ = 0;
   std::function<void(const RunState&, const ErrorInfo&)> lineErrorObserver_;
   std::function<void(const RunState&)> lineObserver_;

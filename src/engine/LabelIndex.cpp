@@ -6,9 +6,10 @@ namespace sylvor {
 
 int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::string_view name) {
   size_t slotIndex;
-  if (section >= 1 && section <= 6) {
+  if (section >= 1 && section <= section::kInteractive) {
     slotIndex = static_cast<size_t>(section);
-  } else if (section == 8 && tables.callDepth >= 0 && tables.callDepth <= kMaxCallDepth) {
+  } else if (section == section::kCalled && tables.callDepth >= 0 &&
+             tables.callDepth <= kMaxCallDepth) {
     slotIndex = 7 + static_cast<size_t>(tables.callDepth);
   } else {
     return 0;
@@ -21,15 +22,15 @@ int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::stri
     for (int32_t line = lineCount; line >= 1; --line) {  // backwards, so the first one wins
       const std::string_view text = TrimBlanks(tables.Line(section, line));
       if (!text.empty() && text.back() == ':') {
-        slot.lines[ToLower(text.substr(0, text.size() - 1))] = line;
+        slot.lines[FoldCase(text.substr(0, text.size() - 1))] = line;
       }
     }
     slot.built = true;
     slot.generation = generation;
     slot.lineCount = lineCount;
   }
-  key_.assign(name);
-  for (char& c : key_) c = ToLowerAscii(c);
+  key_.clear();
+  AppendFoldedCase(name, key_);
   const auto found = slot.lines.find(key_);
   return found == slot.lines.end() ? 0 : found->second;
 }

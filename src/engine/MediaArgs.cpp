@@ -20,10 +20,6 @@ int16_t Number16(std::string_view text) {
 
 }  // namespace
 
-std::string_view After(std::string_view text, size_t nameLength) {
-  return nameLength < text.size() ? text.substr(nameLength) : std::string_view();
-}
-
 int32_t Volume(std::string_view text, std::string_view source) {
   const int32_t volume = Number16(text);
   if (volume > 0) InvalidValue(source);

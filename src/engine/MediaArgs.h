@@ -10,9 +10,6 @@
 // The argument rules shared by the media and effect commands.
 namespace sylvor::media {
 
-// The text after the first `nameLength` characters (empty when there is none).
-std::string_view After(std::string_view text, size_t nameLength);
-
 // A volume for the players: 0 or below, else 1006.
 int32_t Volume(std::string_view text, std::string_view source);
 // A balance of -100 to 100 (else 1006), in the players' unit (times 36).

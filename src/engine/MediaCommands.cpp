@@ -11,53 +11,36 @@ namespace sylvor::commands {
 
 namespace {
 
-// The player and the error sources of one family of audio commands.
-struct AudioCommands {
-  MediaPlayerId player;
-  std::string_view fileSource, volumeSource, balanceSource, rateSource;
-};
-
-constexpr AudioCommands kBack{MediaPlayerId::kBackground, "Script Processor - BackFile",
-                              "Script Processor - BackVol", "Script Processor - BackBal",
-                              "Script Processor - BackRate"};
-constexpr AudioCommands kCust{MediaPlayerId::kCustom, "Script Processor - CustFile",
-                              "Script Processor - CustVol", "Script Processor - CustBal",
-                              "Script Processor - CustRate"};
-
 MediaPlayer& PlayerOf(Interpreter& in, MediaPlayerId id) {
   return in.Context().host.Player(id);
 }
 
-bool AudioFile(Interpreter& in, std::string_view text, size_t nameLength, const AudioCommands& c) {
+bool AudioFile(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
   const std::string file =
-      media::FileOrAddress(in, "audio", TrimBlanks(media::After(text, nameLength)), c.fileSource);
-  PlayerOf(in, c.player).SetFileName(file);
+      media::FileOrAddress(in, "audio", TrimBlanks(line.argument), line.source);
+  PlayerOf(in, player).SetFileName(file);
   return true;
 }
 
-bool AudioVolume(Interpreter& in, std::string_view text, size_t nameLength,
-                 const AudioCommands& c) {
-  PlayerOf(in, c.player).SetVolume(media::Volume(media::After(text, nameLength), c.volumeSource));
+bool AudioVolume(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
+  PlayerOf(in, player).SetVolume(media::Volume(line.argument, line.source));
   return true;
 }
 
-bool AudioBalance(Interpreter& in, std::string_view text, size_t nameLength,
-                  const AudioCommands& c) {
-  PlayerOf(in, c.player)
-      .SetBalance(media::Balance(media::After(text, nameLength), c.balanceSource));
+bool AudioBalance(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
+  PlayerOf(in, player).SetBalance(media::Balance(line.argument, line.source));
   return true;
 }
 
-bool AudioRate(Interpreter& in, std::string_view text, size_t nameLength, MediaPlayerId player,
-               std::string_view source) {
-  PlayerOf(in, player).SetRate(media::Rate(media::After(text, nameLength), source));
+bool AudioRate(Interpreter& in, const CommandCall& line, MediaPlayerId player) {
+  PlayerOf(in, player).SetRate(media::Rate(line.argument, line.source));
   return true;
 }
 
 // play, loop or pause; any other word is not this command's.
-bool AudioState(Interpreter& in, std::string_view text, size_t nameLength, MediaPlayerId id) {
+bool AudioState(Interpreter& in, const CommandCall& line, MediaPlayerId id) {
   MediaPlayer& player = PlayerOf(in, id);
-  const std::string word = ToLower(TrimBlanks(media::After(text, nameLength)));
+  const std::string word = ToLower(TrimBlanks(line.argument));
   if (word == "play" || word == "loop") {
     player.SetPlayCount(word == "play" ? 1 : 0);
     player.Play();
@@ -75,79 +58,82 @@ void SaveVideoState(Interpreter& in) {
   host.StartVideo(host.Player(MediaPlayerId::kVideo).FileName(), VideoStart::kSaveState);
 }
 
+constexpr MediaPlayerId kBack = MediaPlayerId::kBackground;
+constexpr MediaPlayerId kCust = MediaPlayerId::kCustom;
+
 }  // namespace
 
-bool BackFile(Interpreter& in, RunState&, std::string_view text) {
-  return AudioFile(in, text, 10, kBack);
+bool BackFile(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioFile(in, line, kBack);
 }
-bool BackVol(Interpreter& in, RunState&, std::string_view text) {
-  return AudioVolume(in, text, 9, kBack);
+bool BackVol(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioVolume(in, line, kBack);
 }
-bool BackBal(Interpreter& in, RunState&, std::string_view text) {
-  return AudioBalance(in, text, 9, kBack);
+bool BackBal(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioBalance(in, line, kBack);
 }
-bool BackRate(Interpreter& in, RunState&, std::string_view text) {
-  return AudioRate(in, text, 10, MediaPlayerId::kBackground, kBack.rateSource);
+bool BackRate(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioRate(in, line, kBack);
 }
-bool AudRate(Interpreter& in, RunState&, std::string_view text) {
-  return AudioRate(in, text, 9, MediaPlayerId::kBackground, "Script Processor - AudRate");
+bool AudRate(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioRate(in, line, kBack);
 }
-bool BackStat(Interpreter& in, RunState&, std::string_view text) {
-  return AudioState(in, text, 10, MediaPlayerId::kBackground);
+bool BackStat(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioState(in, line, kBack);
 }
-bool CustFile(Interpreter& in, RunState&, std::string_view text) {
-  return AudioFile(in, text, 10, kCust);
+bool CustFile(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioFile(in, line, kCust);
 }
-bool CustVol(Interpreter& in, RunState&, std::string_view text) {
-  return AudioVolume(in, text, 9, kCust);
+bool CustVol(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioVolume(in, line, kCust);
 }
-bool CustBal(Interpreter& in, RunState&, std::string_view text) {
-  return AudioBalance(in, text, 9, kCust);
+bool CustBal(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioBalance(in, line, kCust);
 }
-bool CustRate(Interpreter& in, RunState&, std::string_view text) {
-  return AudioRate(in, text, 10, MediaPlayerId::kCustom, kCust.rateSource);
+bool CustRate(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioRate(in, line, kCust);
 }
-bool CustStat(Interpreter& in, RunState&, std::string_view text) {
-  return AudioState(in, text, 10, MediaPlayerId::kCustom);
+bool CustStat(Interpreter& in, RunState&, const CommandCall& line) {
+  return AudioState(in, line, kCust);
 }
 
-bool VidFile(Interpreter& in, RunState&, std::string_view text) {
-  const std::string file = media::FileOrAddress(in, "videos", TrimBlanks(media::After(text, 9)),
-                                                "Script Processor - VidFile");
+bool VidFile(Interpreter& in, RunState&, const CommandCall& line) {
+  const std::string file =
+      media::FileOrAddress(in, "videos", TrimBlanks(line.argument), line.source);
   in.Context().host.StartVideo(file, VideoStart::kStart);
   return true;
 }
 
-bool VidVol(Interpreter& in, RunState&, std::string_view text) {
-  const int32_t volume = media::Volume(media::After(text, 8), "Script Processor - VidVol");
+bool VidVol(Interpreter& in, RunState&, const CommandCall& line) {
+  const int32_t volume = media::Volume(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetVolume(volume);
   SaveVideoState(in);
   return true;
 }
 
-bool VidBal(Interpreter& in, RunState&, std::string_view text) {
-  const int32_t balance = media::Balance(media::After(text, 8), "Script Processor - VidBal");
+bool VidBal(Interpreter& in, RunState&, const CommandCall& line) {
+  const int32_t balance = media::Balance(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetBalance(balance);
   SaveVideoState(in);
   return true;
 }
 
-bool VidRate(Interpreter& in, RunState&, std::string_view text) {
-  const double rate = media::Rate(media::After(text, 9), "Script Processor - VidRate");
+bool VidRate(Interpreter& in, RunState&, const CommandCall& line) {
+  const double rate = media::Rate(line.argument, line.source);
   if (in.Context().host.VideoIsFlash()) return true;
   in.Context().host.Player(MediaPlayerId::kVideo).SetRate(rate);
   SaveVideoState(in);
   return true;
 }
 
-bool VidStat(Interpreter& in, RunState&, std::string_view text) {
+bool VidStat(Interpreter& in, RunState&, const CommandCall& line) {
   ScriptHost& host = in.Context().host;
   MediaPlayer& video = host.Player(MediaPlayerId::kVideo);
   FlashPlayer& flash = host.Flash();
   const bool isFlash = host.VideoIsFlash();
-  const std::string word = ToLower(TrimBlanks(media::After(text, 9)));
+  const std::string word = ToLower(TrimBlanks(line.argument));
   if (word == "play" || word == "loop") {
     const bool loop = word == "loop";
     if (isFlash) {
@@ -185,8 +171,8 @@ bool VidStat(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool VidZoom(Interpreter& in, RunState&, std::string_view text) {
-  const int32_t percent = media::Zoom(media::After(text, 9), "Script Processor - VidZoom");
+bool VidZoom(Interpreter& in, RunState&, const CommandCall& line) {
+  const int32_t percent = media::Zoom(line.argument, line.source);
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
   View& player = ctx.host.VideoIsFlash()
@@ -200,8 +186,8 @@ bool VidZoom(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool VisZoom(Interpreter& in, RunState&, std::string_view text) {
-  const int32_t percent = media::Zoom(media::After(text, 9), "Script Processor - VisZoom");
+bool VisZoom(Interpreter& in, RunState&, const CommandCall& line) {
+  const int32_t percent = media::Zoom(line.argument, line.source);
   if (percent == 100) return true;
   ScriptContext& ctx = in.Context();
   View& box = ctx.host.CustomBox();
@@ -212,9 +198,8 @@ bool VisZoom(Interpreter& in, RunState&, std::string_view text) {
   return true;
 }
 
-bool Sound(Interpreter& in, RunState&, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor, Sound";
-  const std::string_view argument = TrimBlanks(media::After(text, 7));
+bool Sound(Interpreter& in, RunState&, const CommandCall& line) {
+  const std::string_view argument = TrimBlanks(line.argument);
   const size_t first = argument.find(',');
   const std::string_view name = argument.substr(0, first);
   int32_t wait = 0;
@@ -225,7 +210,7 @@ bool Sound(Interpreter& in, RunState&, std::string_view text) {
     wait = RoundToInt16(NumberOf(rest.substr(0, second)));
     if (second != std::string_view::npos) balance = RoundToInt16(NumberOf(rest.substr(second + 1)));
   }
-  const std::string file = media::FileOrAddress(in, "sounds", name, kSource);
+  const std::string file = media::FileOrAddress(in, "sounds", name, line.source);
   MediaPlayer& player = in.Context().host.Player(MediaPlayerId::kCustom);
   player.SetPlayCount(1);
   player.SetBalance(balance * 36);

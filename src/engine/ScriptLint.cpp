@@ -14,14 +14,10 @@ namespace {
 constexpr std::string_view kSource = "Script Processor";
 constexpr std::string_view kGotoLabel = "<gotolabel>";
 
-bool IsLabel(std::string_view text) {
-  return text.back() == ':' && text.find_first_of("<>") == std::string_view::npos;
-}
-
 bool HasLabel(const std::vector<std::string>& lines, std::string_view name) {
-  const std::string wanted = ToLower(name) + ":";
+  const std::string wanted = FoldCase(name) + ":";
   for (size_t i = 1; i < lines.size(); ++i) {
-    if (ToLower(TrimBlanks(lines[i])) == wanted) return true;
+    if (FoldCase(TrimBlanks(lines[i])) == wanted) return true;
   }
   return false;
 }
@@ -44,15 +40,6 @@ bool IsKnownCommand(std::string_view text) {
     if (StartsWithIgnoreCase(text, entry.name)) return true;
   }
   return false;
-}
-
-std::string_view CleanScriptLine(std::string_view line) {
-  std::string_view text = TrimBlanks(line);
-  if (const size_t hash = text.find('#'); hash != std::string_view::npos) {
-    text = text.substr(0, hash);
-  }
-  if (text.empty() || IsLabel(text)) return {};
-  return text;
 }
 
 std::optional<ErrorInfo> LintLine(const std::vector<std::string>& lines, int32_t line) {

@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "base/ErrorInfo.h"
+#include "engine/ParsedLines.h"
 
 namespace sylvor {
 
 // True when a command name of the dispatch table starts `text` (letter case ignored); a line of
 // any other text ends in 1000.
 bool IsKnownCommand(std::string_view text);
-
-// The line cleaned as the interpreter cleans it before running it: blanks trimmed and a comment
-// cut. Empty for empty lines, comments and labels, which never fail.
-std::string_view CleanScriptLine(std::string_view line);
 
 // The error a line would raise, found without running it, or nothing when it looks sound: a
 // speech tag without its closing backslash, a "%" that opens no variable reference, a "(" without

@@ -11,8 +11,6 @@ namespace sylvor {
 
 namespace {
 
-const std::string kEmptyLine;
-
 // Calls `onLine` for each line of the text. memchr finds the line ends fast in long files.
 template <typename OnLine>
 void ForEachLine(std::string_view text, OnLine onLine) {
@@ -40,31 +38,50 @@ std::string LocalSourceName(int16_t section, std::string_view name) {
   const size_t separator = name.find_last_of("/\\");
   const std::string_view file =
       separator == std::string_view::npos ? name : name.substr(separator + 1);
-  const char* role = section == 1 ? "induction\\" : section == 2 ? "deepener\\" : "wakener\\";
+  const char* role = section == section::kInduction  ? "induction\\"
+                     : section == section::kDeepener ? "deepener\\"
+                                                     : "wakener\\";
   return role + std::string(file);
 }
 
 }  // namespace
 
-SectionTables::SectionTables() {
-  for (auto& table : lines) table.assign(1, std::string());
-  for (auto& column : callTable) column.assign(1, std::string());
+LineTable::LineTable(const std::vector<std::string>& withLineZero) {
+  for (const std::string& line : withLineZero) {
+    spans_.push_back({text_.size(), line.size()});
+    text_ += line;
+  }
+  if (spans_.empty()) spans_.emplace_back();
 }
 
-const std::string& SectionTables::Line(int32_t section, int32_t line) const {
-  if (line < 0) return kEmptyLine;
-  const std::vector<std::string>* table = nullptr;
-  if (section >= 1 && section <= 6) {
+void LineTable::Clear(size_t rows) {
+  text_.clear();
+  spans_.assign(rows, Span{});
+}
+
+void LineTable::Assign(std::string text, const std::function<void()>& beforeEachLine) {
+  text_ = std::move(text);
+  spans_.assign(1, Span{});
+  ForEachLine(text_, [&](std::string_view line) {
+    beforeEachLine();
+    spans_.push_back({static_cast<size_t>(line.data() - text_.data()), line.size()});
+  });
+}
+
+std::string_view SectionTables::Line(int32_t section, int32_t line) const {
+  if (line < 0) return {};
+  const LineTable* table = nullptr;
+  if (section >= 1 && section <= section::kInteractive) {
     table = &lines[section];
-  } else if (section == 8 && callDepth >= 0 && callDepth <= kMaxCallDepth) {
+  } else if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
     table = &callTable[callDepth];
   }
-  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return kEmptyLine;
-  return (*table)[line];
+  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return {};
+  return (*table)[static_cast<size_t>(line)];
 }
 
 int32_t SectionTables::LineCount(int32_t section) const {
-  if (section == 8) {
+  if (section == section::kCalled) {
     return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
   }
   return section >= 1 && section <= 9 ? lineCount[section] : 0;
@@ -73,7 +90,7 @@ int32_t SectionTables::LineCount(int32_t section) const {
 void SectionTables::SetLines(int32_t section, std::vector<std::string> withLineZero) {
   const auto index = static_cast<size_t>(section);
   lineCount[index] = static_cast<int32_t>(withLineZero.size()) - 1;
-  lines[index] = std::move(withLineZero);
+  lines[index] = LineTable(withLineZero);
   ++generation[index];
 }
 
@@ -96,8 +113,8 @@ bool FileExists(const std::filesystem::path& path) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path,
+                                       const std::optional<std::string>& bytes) {
   if (!bytes) {
     reporter_.ReportError(
         {err::kFileNotFound, "GetLines"},
@@ -110,72 +127,72 @@ int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path) {
 }
 
 void ScriptLoader::ClearSections() {
-  for (int s = 1; s <= 6; ++s) {
-    tables_.lines[s].assign(1, std::string());
+  for (int s = 1; s <= section::kInteractive; ++s) {
+    tables_.lines[s].Clear(1);
     ++tables_.generation[s];
   }
-  for (auto& column : tables_.callTable) column.assign(1, std::string());
-  ++tables_.generation[8];
+  for (auto& column : tables_.callTable) column.Clear(1);
+  ++tables_.generation[section::kCalled];
   tables_.lineCount.fill(0);
   tables_.callLineCount.fill(0);
 }
 
 int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
-  const bool validSection = (section >= 1 && section <= 6) || section == 8;
+  const bool validSection =
+      (section >= 1 && section <= section::kInteractive) || section == section::kCalled;
   if (!validSection) return kMissing;
   const std::string_view name = TrimBlanks(rawName);
   const bool isUrl = name.find("://") != std::string_view::npos;
   std::filesystem::path path;
   if (isUrl) {
-    if (section != 6) tables_.source[section] = std::string(name);
+    if (section != section::kInteractive) tables_.source[section] = std::string(name);
     path = std::string(name);
-  } else if (section == 3) {
-    tables_.source[3] = "suggestions\\" + std::string(name);
+  } else if (section == section::kSpell) {
+    tables_.source[section] = "suggestions\\" + std::string(name);
     path = folder_.Join("spells\\" + std::string(name));
-  } else if (section == 5) {
-    tables_.source[5] = "subliminals\\" + std::string(name);
+  } else if (section == section::kSubliminals) {
+    tables_.source[section] = "subliminals\\" + std::string(name);
     path = folder_.Join("subliminals\\" + std::string(name));
-  } else if (section == 8) {
-    tables_.source[8] = std::string(name);
+  } else if (section == section::kCalled) {
+    tables_.source[section] = std::string(name);
     path = folder_.Join(name);
   } else {
     path = PathFromName(name);
-    if (section != 6) tables_.source[section] = LocalSourceName(section, name);
+    if (section != section::kInteractive) {
+      tables_.source[section] = LocalSourceName(section, name);
+    }
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
-  const int32_t count = CountScriptLines(path);
-  if (section == 5) tables_.subliminalCount = count;
+  // The file is read once; its lines are counted first, so that the table is sized exactly.
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  const int32_t count = CountScriptLines(path, bytes);
+  if (section == section::kSubliminals) tables_.subliminalCount = count;
   tables_.lineCount[section] = count;
   ++tables_.generation[section];
 
-  std::vector<std::string>* target;
-  if (section == 8) {
-    const int32_t rows = std::max(count, tables_.callTableRows);
-    tables_.callTableRows = rows;
-    for (auto& column : tables_.callTable) column.resize(static_cast<size_t>(rows) + 1);
+  LineTable* target;
+  size_t rows = static_cast<size_t>(count) + 1;
+  if (section == section::kCalled) {
+    tables_.callTableRows = std::max(count, tables_.callTableRows);
+    rows = static_cast<size_t>(tables_.callTableRows) + 1;
+    for (LineTable& column : tables_.callTable) column.Resize(rows);
     target = &tables_.callTable[tables_.callDepth];
     tables_.callLineCount[tables_.callDepth] = count;
-    std::fill(target->begin() + 1, target->end(), std::string());
   } else {
     target = &tables_.lines[section];
-    target->assign(static_cast<size_t>(count) + 1, std::string());
   }
+  target->Clear(rows);
   loop_.PumpEventsIfDue();
 
-  std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     reporter_.ReportError({err::kFileNotFound, "Script Loader"}, LoaderErrorText(path, section),
                           box::kCritical);
     return kReadError;
   }
-  const std::string text = DecodeText(std::move(*bytes));
-  size_t index = 1;
-  ForEachLine(text, [&](std::string_view line) {
-    loop_.PumpEventsIfDue();
-    // A file that grew since it was counted keeps only the counted lines.
-    if (index < target->size()) (*target)[index++] = std::string(line);
-  });
+  target->Assign(DecodeText(std::move(*bytes)), [this] { loop_.PumpEventsIfDue(); });
+  // A called script's column keeps as many rows as the call table has.
+  target->Resize(rows);
   return kLoaded;
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +16,62 @@
 
 namespace sylvor {
 
+// The sections of the script tables, by what they hold.
+namespace section {
+inline constexpr int16_t kInduction = 1;
+inline constexpr int16_t kDeepener = 2;
+inline constexpr int16_t kSpell = 3;
+inline constexpr int16_t kWakener = 4;
+// The popup subliminal messages: never run.
+inline constexpr int16_t kSubliminals = 5;
+// Loaded and run by a running script's own commands ("interactive mode"); a stop inside it ends
+// only its run, and it has no saved variables.
+inline constexpr int16_t kInteractive = 6;
+// Scripts run by <loadcall>, one column of the call table per call depth.
+inline constexpr int16_t kCalled = 8;
+}  // namespace section
+
 // The deepest nesting of <loadcall> runs; each level has its own column of the call table.
 inline constexpr int32_t kMaxCallDepth = 8;
+
+// The lines of one script: its text in one piece and where each line lies in it, so that loading
+// a script makes a few allocations however many lines it has. Line 0 is an empty line.
+class LineTable {
+ public:
+  LineTable() : spans_(1) {}
+  // Lines as given, entry 0 the empty line 0.
+  explicit LineTable(const std::vector<std::string>& withLineZero);
+  LineTable(std::initializer_list<std::string_view> withLineZero)
+      : LineTable(std::vector<std::string>(withLineZero.begin(), withLineZero.end())) {}
+
+  // The number of lines, line 0 included.
+  size_t size() const { return spans_.size(); }
+  std::string_view operator[](size_t line) const {
+    const Span& span = spans_[line];
+    return std::string_view(text_).substr(span.start, span.length);
+  }
+  // `rows` empty lines, line 0 included.
+  void Clear(size_t rows);
+  // Keeps the first `rows` lines, adding empty ones as needed.
+  void Resize(size_t rows) { spans_.resize(rows); }
+  // Lines 1 on are the lines of `text`; `beforeEachLine` runs before each is stored.
+  void Assign(std::string text, const std::function<void()>& beforeEachLine);
+
+ private:
+  struct Span {
+    size_t start = 0;
+    size_t length = 0;
+  };
+  std::string text_;
+  std::vector<Span> spans_;
+};
 
 // The lines of the loaded scripts: sections 1 to 6 each a table of lines, section 8 (called
 // scripts) a table of lines by call depth. Line numbers are the files' physical line numbers,
 // from 1; entry 0 of every table is an empty line.
 struct SectionTables {
-  std::array<std::vector<std::string>, 7> lines;                      // sections 1 to 6
-  std::array<std::vector<std::string>, kMaxCallDepth + 1> callTable;  // one column per depth
+  std::array<LineTable, 7> lines;                      // sections 1 to 6
+  std::array<LineTable, kMaxCallDepth + 1> callTable;  // one column per depth
   int32_t callTableRows = 0;
   int32_t callDepth = 0;
   std::array<int32_t, 10> lineCount{};  // sections 1 to 9
@@ -31,11 +81,9 @@ struct SectionTables {
   std::array<uint64_t, 10> generation{};  // changes with every load of the section
   int32_t subliminalCount = 0;            // line count of the last load of section 5
 
-  SectionTables();
-
   // The text of line `line` of the section (section 8: the current call depth's column).
-  // Empty for line 0 and for lines past the table.
-  const std::string& Line(int32_t section, int32_t line) const;
+  // Empty for line 0 and for lines past the table. Valid until the section is loaded again.
+  std::string_view Line(int32_t section, int32_t line) const;
   // The number of lines a run of the section has (section 8: at the current call depth).
   int32_t LineCount(int32_t section) const;
   // Puts lines into a section of 1 to 6 as a load would; entry 0 is the empty line 0.
@@ -56,8 +104,9 @@ class ScriptLoader {
   // Loads the named script into a section (1 to 6 or 8): 0 loaded, 1 the file does not exist
   // (nothing changed, nothing reported), 2 an error occurred while reading (reported).
   int16_t LoadSection(int16_t section, std::string_view name);
-  // The number of lines of the file, or 0 after a reported failure.
-  int32_t CountScriptLines(const std::filesystem::path& path);
+  // The number of lines of a script's bytes, or 0 after a reported failure to read them.
+  int32_t CountScriptLines(const std::filesystem::path& path,
+                           const std::optional<std::string>& bytes);
   const ProgramFolder& Folder() const { return folder_; }
   // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
   void ClearSections();

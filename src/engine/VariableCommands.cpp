@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "base/TextUtil.h"
@@ -11,19 +12,19 @@ namespace sylvor::commands {
 
 namespace {
 
-constexpr std::string_view kProcessor = "Script Processor";
-
-// "<name N> value": the text from the first blank to the first ">", and the text after it.
+// "<name N> value": the text from the first blank to the first ">", and the text after it. A
+// command without its ">" raises 5, before anything changes.
 struct NumberAndValue {
   std::string_view number;
   std::string_view value;
 };
 
 NumberAndValue SplitAtClose(std::string_view text, std::string_view source) {
+  const size_t close = text.find('>');
+  if (close == std::string_view::npos) throw ErrorInfo{err::kInvalidArgument, std::string(source)};
   const size_t blank = args::FindOrEnd(text, ' ');
-  const size_t close = args::FindOrEnd(text, '>');
   const std::string_view number = args::Between(text, blank, close, source);
-  return {number, close < text.size() ? text.substr(close + 1) : std::string_view()};
+  return {number, text.substr(close + 1)};
 }
 
 std::string& Variable(Interpreter& in, int32_t number) {
@@ -31,8 +32,8 @@ std::string& Variable(Interpreter& in, int32_t number) {
 }
 
 // <store key>, <store yesno>, <store text>, <store voice>: variable N takes a stored answer.
-bool StoreInto(Interpreter& in, std::string_view text, size_t nameLength, const std::string& from) {
-  Variable(in, args::VariableNumber(text.substr(nameLength), kProcessor)) = from;
+bool StoreInto(Interpreter& in, const CommandCall& line, const std::string& from) {
+  Variable(in, args::VariableNumber(line.argument, line.source)) = from;
   return true;
 }
 
@@ -41,20 +42,23 @@ const std::string& VariablesSection(Interpreter& in, const RunState& run) {
   return in.Context().state.sections.source[static_cast<size_t>(run.section)];
 }
 
-void RefuseInSection6(const RunState& run, std::string_view source) {
-  if (run.section == 6) throw ErrorInfo{err::kNotInInteractiveMode, std::string(source)};
+// Saved variables belong to a named script; an interactive run has none.
+void RefuseInteractive(const RunState& run, std::string_view source) {
+  if (run.section == section::kInteractive) {
+    throw ErrorInfo{err::kNotInInteractiveMode, std::string(source)};
+  }
 }
 
 }  // namespace
 
-bool Set(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  const auto [number, value] = SplitAtClose(text, "Script Processor - Set");
-  Variable(in, args::VariableNumber(number, "Script Processor - Set")) = TrimBlanks(value);
+bool Set(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const auto [number, value] = SplitAtClose(line.argument, line.source);
+  Variable(in, args::VariableNumber(number, line.source)) = TrimBlanks(value);
   return true;
 }
 
-bool Change(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  const auto [whatText, valueText] = SplitAtClose(text, kProcessor);
+bool Change(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const auto [whatText, valueText] = SplitAtClose(line.argument, line.source);
   const std::string_view what = TrimBlanks(whatText);
   const std::string_view value = TrimBlanks(valueText);
   UserValues& user = in.Context().state.user;
@@ -70,47 +74,50 @@ bool Change(Interpreter& in, RunState& /*run*/, std::string_view text) {
   return true;
 }
 
-bool StoreKey(Interpreter& in, RunState& /*run*/, std::string_view text) {
+bool StoreKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   if (!in.Context().host.SessionWindowVisible()) {
-    throw ErrorInfo{err::kSessionInBackground, std::string(kProcessor)};
+    throw ErrorInfo{err::kSessionInBackground, std::string(line.source)};
   }
-  return StoreInto(in, text, 11, in.Context().state.keys.lastKey);
+  return StoreInto(in, line, in.Context().state.keys.lastKey);
 }
 
-bool StoreYesNo(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  return StoreInto(in, text, 13, in.Context().state.yesNoAnswer);
+bool StoreYesNo(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  return StoreInto(in, line, in.Context().state.yesNoAnswer);
 }
 
-bool StoreText(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  return StoreInto(in, text, 12, in.Context().state.textAnswer);
+bool StoreText(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  return StoreInto(in, line, in.Context().state.textAnswer);
 }
 
-bool StoreVoice(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  return StoreInto(in, text, 13, in.Context().state.voiceAnswer);
+bool StoreVoice(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  return StoreInto(in, line, in.Context().state.voiceAnswer);
 }
 
-bool Rand(Interpreter& in, RunState& /*run*/, std::string_view text) {
+bool Rand(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const std::string_view text = line.argument;
+  const std::string_view source = line.source;
   const size_t blank = args::FindOrEnd(text, ' ');
   const size_t comma = args::FindOrEnd(text, ',');
   const size_t close = args::FindOrEnd(text, '>');
-  const double low = RoundToInt32(NumberOf(args::Between(text, blank + 1, comma, kProcessor)));
-  const double high = RoundToInt32(NumberOf(args::Between(text, comma + 1, close, kProcessor)));
+  const double low = RoundToInt32(NumberOf(args::Between(text, blank + 1, comma, source)));
+  const double high = RoundToInt32(NumberOf(args::Between(text, comma + 1, close, source)));
   std::string& variable = Variable(
-      in,
-      args::VariableNumber(args::Between(text, close + 1, text.size(), kProcessor), kProcessor));
+      in, args::VariableNumber(args::Between(text, close + 1, text.size(), source), source));
   const double value = std::floor((high - low + 1) * in.Context().state.NextRandom()) + low;
   variable = TrimmedTextOfNumber(value);
   return true;
 }
 
-bool Calc(Interpreter& in, RunState& /*run*/, std::string_view text) {
+bool Calc(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const std::string_view text = line.argument;
   const size_t close = text.find('>');
+  // At 0 the character before ">" is the name's own last letter, not an operator.
   if (close == std::string_view::npos || close == 0) return false;
   const char op = text[close - 1];
   if (op != '+' && op != '-' && op != '*' && op != '/') return false;
   const size_t blank = args::FindOrEnd(text, ' ');
   std::string& variable = Variable(
-      in, args::VariableNumber(args::Between(text, blank + 1, close, kProcessor), kProcessor));
+      in, args::VariableNumber(args::Between(text, blank + 1, close, line.source), line.source));
   const int64_t a = RoundToInt32(NumberOf(variable));
   const int64_t b = RoundToInt32(NumberOf(text.substr(close + 1)));
   double result;
@@ -125,65 +132,64 @@ bool Calc(Interpreter& in, RunState& /*run*/, std::string_view text) {
       result = static_cast<double>(RoundToInt32(static_cast<double>(a * b)));
       break;
     default:
-      if (b == 0) throw ErrorInfo{err::kDivisionByZero, std::string(kProcessor)};
+      if (b == 0) throw ErrorInfo{err::kDivisionByZero, std::string(line.source)};
       result = static_cast<double>(a) / static_cast<double>(b);
   }
   variable = TrimmedTextOfNumber(result);
   return true;
 }
 
-bool Abs(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - Abs";
-  const auto [number, value] = SplitAtClose(text, kSource);
-  std::string& variable = Variable(in, args::VariableNumber(number, kSource));
+bool Abs(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const auto [number, value] = SplitAtClose(line.argument, line.source);
+  std::string& variable = Variable(in, args::VariableNumber(number, line.source));
   const std::optional<double> amount = NumericValue(value);
-  if (!amount || !IsNumeric(variable)) throw ErrorInfo{err::kInvalidValue, std::string(kSource)};
+  if (!amount || !IsNumeric(variable)) {
+    throw ErrorInfo{err::kInvalidValue, std::string(line.source)};
+  }
   variable = TextOfSingle(std::fabs(*amount));
   return true;
 }
 
-bool Format(Interpreter& in, RunState& /*run*/, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - Format";
+bool Format(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  const std::string_view text = line.argument;
   const size_t comma = text.find(',');
-  if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(kSource)};
-  std::string& variable =
-      Variable(in, args::VariableNumber(args::Between(text, 8, comma, kSource), kSource));
+  if (comma == std::string_view::npos) throw ErrorInfo{err::kSyntax, std::string(line.source)};
+  std::string& variable = Variable(in, args::VariableNumber(text.substr(0, comma), line.source));
   variable = FormatValue(variable, TrimBlanks(text.substr(comma + 1)));
   return true;
 }
 
-bool SaveVars(Interpreter& in, RunState& run, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - SaveVars";
-  RefuseInSection6(run, kSource);
+bool SaveVars(Interpreter& in, RunState& run, const CommandCall& line) {
+  RefuseInteractive(run, line.source);
   const std::string& section = VariablesSection(in, run);
-  const std::string_view argument = text.substr(10);
-  SettingsStore& store = in.Context().store;
+  const std::string_view argument = line.argument;
   const auto& variables = in.Context().state.variables;
+  // Empty variables are never written, so that an older stored value stays.
+  std::vector<SettingsStore::KeyValue> values;
   const auto save = [&](int32_t number) {
     const std::string& value = variables[static_cast<size_t>(number)];
-    if (!value.empty()) {
-      store.WriteSetting(SettingsStore::kVariablesFile, section, std::to_string(number), value);
-    }
+    if (!value.empty()) values.push_back({std::to_string(number), value});
   };
   if (!TrimBlanks(argument).empty()) {
-    save(args::VariableNumber(argument, kSource));
+    save(args::VariableNumber(argument, line.source));
   } else {
     for (int32_t number = 0; number < 256; ++number) save(number);
   }
+  // All in one write: one failure is one report, and the file never holds half a save.
+  in.Context().store.WriteSettings(SettingsStore::kVariablesFile, section, values);
   return true;
 }
 
-bool LoadVars(Interpreter& in, RunState& run, std::string_view text) {
-  constexpr std::string_view kSource = "Script Processor - LoadVars";
-  RefuseInSection6(run, kSource);
+bool LoadVars(Interpreter& in, RunState& run, const CommandCall& line) {
+  RefuseInteractive(run, line.source);
   const std::string& section = VariablesSection(in, run);
-  const std::string argument = ToLower(TrimBlanks(text.substr(10)));
+  const std::string argument = ToLower(TrimBlanks(line.argument));
   SettingsStore& store = in.Context().store;
   const auto stored = [&](int32_t number) {
     return store.ReadSetting(SettingsStore::kVariablesFile, section, std::to_string(number), "");
   };
   if (IsNumeric(argument)) {
-    const int32_t number = args::VariableNumber(argument, kSource);
+    const int32_t number = args::VariableNumber(argument, line.source);
     Variable(in, number) = stored(number);
     return true;
   }

@@ -77,7 +77,7 @@ void SessionWindow::ReportSessionError(int32_t number) {
   views_.textForm->SetVisible(false);
   views_.popup->SetVisible(false);
   views_.window->Close();
-  ctx_.state.stopRequested = false;
+  ctx_.state.ClearStop();
   factory_.MainWindow().Restore();
   ended_ = true;
 }
@@ -164,10 +164,7 @@ void SessionWindow::Start() {
   subliminals_.timing = {config.Value(Setting::sliderCycleTime),
                          config.Value(Setting::sliderCyclesPerMessage),
                          config.Value(Setting::sliderDuration)};
-  if (subliminalsEnabled) {
-    subliminals_.PopupTimer().SetInterval(100);
-    subliminals_.PopupTimer().SetEnabled(true);
-  }
+  if (subliminalsEnabled) subliminals_.PopupTimer().SetEnabled(true);
   subliminals_.StyleWindows();
   views_.video->Move(kOutOfSight, views_.video->Geometry().top);
   PrepareAudioPlayers();
@@ -229,7 +226,7 @@ void SessionWindow::End() {
   if (ended_) return;
   ended_ = true;
   SessionContext& p = ctx_;
-  p.state.stopRequested = false;
+  p.state.ClearStop();
   centreTimer_->SetEnabled(false);
   views_.textForm->SetVisible(false);
   if (p.config.ResolutionChoice > 1 && !IsType(Setting::optSessionSubliminal) &&

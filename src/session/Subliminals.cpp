@@ -14,6 +14,9 @@ constexpr int32_t kOffScreen = -1000;
 constexpr int32_t kFlasherMargin = 120;
 // With "Reduce flashing" a popup cycle is at least this long: three popups a second at most.
 constexpr int32_t kCalmCycleMs = 334;
+// The popup cycle's first tick, whether the session or <subon> starts it; each tick then sets
+// the cycle time.
+constexpr int32_t kFirstPopupTick = 100;
 
 constexpr Setting kFlashChecks[] = {Setting::chkFlash1, Setting::chkFlash2, Setting::chkFlash3,
                                     Setting::chkFlash4, Setting::chkFlash5, Setting::chkFlash6,
@@ -32,6 +35,7 @@ Subliminals::Subliminals(SessionViews& views, const Configuration& config, Engin
                          const ScreenSize& screen, EventLoop& loop)
     : views_(views), config_(config), state_(state), screen_(screen), loop_(loop) {
   popupTimer_ = loop.CreateTimer([this] { PopupTick(); });
+  popupTimer_->SetInterval(kFirstPopupTick);
   popupEndTimer_ = loop.CreateTimer([this] { PopupEnd(); });
   flasherTimer_ = loop.CreateTimer([this] { FlasherTick(); });
   pictureTimer_ = loop.CreateTimer([this] {
@@ -80,9 +84,9 @@ void Subliminals::PopupTick() {
   if (static_cast<int64_t>(timing.cyclesPerMessage * state_.NextRandom()) != 0) return;
   // The line is drawn among the lines the subliminals section holds now.
   const SectionTables& sections = state_.sections;
-  const int32_t lines = sections.lineCount[5];
+  const int32_t lines = sections.lineCount[section::kSubliminals];
   if (lines <= 0) return;
-  const std::string& text = sections.Line(5, RandomBelow(lines) + 1);
+  const std::string text(sections.Line(section::kSubliminals, RandomBelow(lines) + 1));
   if (TrimBlanks(text).empty()) return;
 
   LabelView& label = views_.popup->Label();

@@ -212,7 +212,7 @@ void Configuration::SelectFile(std::string_view fileName, int16_t section) {
   }
   // The list is read again now, so a file saved since start-up is found.
   for (const std::string& entry : ReadNameList(ListFolder(kind.list))) {
-    if (EqualsIgnoreCase(entry, fileName)) {
+    if (EqualsCaseFolded(entry, fileName)) {
       this->*kind.global = entry;
       return;
     }

@@ -65,6 +65,13 @@ std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
 
 bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                                  std::string_view value) {
+  const KeyValue one{std::string(key), value};
+  return WriteSettings(fileId, section, std::span(&one, 1));
+}
+
+bool SettingsStore::WriteSettings(int16_t fileId, std::string_view section,
+                                  std::span<const KeyValue> values) {
+  if (values.empty()) return true;
   const std::filesystem::path path = PathOf(fileId);
   std::error_code ec;
   bool ok = false;
@@ -81,7 +88,7 @@ bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::
     }
     if (readable) {
       IniDocument doc = IniDocument::Parse(text);
-      doc.Set(section, key, value);
+      for (const KeyValue& kv : values) doc.Set(section, kv.key, kv.value);
       ok = WriteFileAtomically(path, doc.Serialize());
     }
   }
@@ -89,7 +96,7 @@ bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::
     reporter_.ReportError({failure, "VEZ Subsystem - WriteINIString"},
                           "An error occurred while saving information to the sy.ini "
                           "configuration file.\r\n" +
-                              KeySentence(key, section),
+                              KeySentence(values.front().key, section),
                           box::kCritical);
   }
   return ok;

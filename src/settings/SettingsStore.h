@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,15 @@ class SettingsStore {
   // Writes the value, creating file, section and key as needed; false after a reported failure.
   bool WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                     std::string_view value);
+
+  struct KeyValue {
+    std::string key;
+    std::string_view value;
+  };
+  // Writes several keys of one section in one atomic write of the file, as WriteSetting would
+  // one after the other; a failure is reported once (naming the first key). Nothing is written
+  // for no keys.
+  bool WriteSettings(int16_t fileId, std::string_view section, std::span<const KeyValue> values);
 
   // The user's name as start-up reads it: "User" until one is set.
   std::string UserName() {

@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "<chant> build %versionbuild%",
                                {"show\t build 25"}},
                     ScriptCase{"StopEndsTheRun", "<stop>\r\n<chant> never", {}},
+                    // A line is parsed once, but its command is the one its text names after
+                    // substitution.
+                    ScriptCase{"TheCommandMayComeFromASubstitution",
+                               "<set 1> chant\r\n<%1%> one\r\n<set 2> ant\r\n<ch%2%> two\r\n"
+                               "<set 3> d>\r\n<chant> (3 + 4)\r\n<en%3%\r\n<chant> never",
+                               {"show\t one", "show\t two", "show\t 7"}},
                     ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
     [](const auto& test) { return test.param.name; });
 
@@ -118,6 +124,18 @@ TEST(RunSection, BackgroundSessionsHideTheWindowBeforeEachLine) {
   ASSERT_TRUE(t.host.SessionWindowVisible());
   t.RunScript("# one line");
   EXPECT_FALSE(t.host.SessionWindowVisible());
+}
+
+TEST(RunSection, AQuittingProgramEndsEveryWaitAndEveryRun) {
+  TestProgram t;
+  const auto dynamic =
+      t.folder.Write("dynamic.txt", "<keybuffer>\r\n<getkey>\r\n<getkey>\r\n<chant> no");
+  t.program.loader.LoadSection(6, dynamic.string());
+  // Quit (the tray's, or the main window closed for good) comes while <getkey> waits for a key.
+  t.platform.loop.Post(500, [&t] { t.program.state.RequestQuit(); });
+  EXPECT_TRUE(t.RunScript("<call> 6\r\n<chant> after").empty());
+  EXPECT_TRUE(t.program.state.stopRequested);
+  EXPECT_EQ(t.platform.loop.TickCount(), 500);
 }
 
 TEST(RunSection, PendingEventsRunBetweenLinesSoEscapeEndsALongRun) {

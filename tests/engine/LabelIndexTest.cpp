@@ -8,7 +8,7 @@ namespace {
 void Fill(SectionTables& tables, int32_t section, std::vector<std::string> lines) {
   lines.insert(lines.begin(), std::string());
   tables.lineCount[section] = static_cast<int32_t>(lines.size()) - 1;
-  tables.lines[section] = std::move(lines);
+  tables.lines[section] = LineTable(lines);
   ++tables.generation[section];
 }
 
@@ -30,8 +30,7 @@ TEST(LabelIndex, ScansASectionOnlyAgainAfterALoad) {
   LabelIndex labels;
   EXPECT_EQ(labels.Find(tables, 6, "a"), 1);
   // A change that is no load is not looked at again...
-  tables.lines[6][1] = "<chant>";
-  tables.lines[6][2] = "a:";
+  tables.lines[6] = {"", "<chant>", "a:"};
   EXPECT_EQ(labels.Find(tables, 6, "a"), 1);
   // ...a load is.
   Fill(tables, 6, {"<chant>", "<chant>", "a:"});

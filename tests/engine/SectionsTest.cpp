@@ -14,7 +14,7 @@ using test::TestProgram;
 
 std::vector<std::string> SectionLines(const SectionTables& tables, int section) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= tables.lineCount[section]; ++i) lines.push_back(tables.Line(section, i));
+  for (int i = 1; i <= tables.lineCount[section]; ++i) lines.emplace_back(tables.Line(section, i));
   return lines;
 }
 

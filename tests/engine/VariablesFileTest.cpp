@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "support/TestProgram.h"
 
 namespace sylvor {
@@ -16,6 +20,25 @@ TEST(VariablesFile, SectionsFileTheirVariablesUnderTheScriptsName) {
   EXPECT_EQ(t.folder.Read("notes/vars.ini"),
             "[suggestions\\moon.txt]\r\n1=full\r\n200=waxing\r\n"
             "[induction\\script.txt]\r\n2=dawn\r\n");
+}
+
+TEST(VariablesFile, OneSaveIsOneWriteAndOneReportedFailure) {
+  test::TestProgram t;
+  t.RunScript("<set 1> one\n<set 2> two\n<set 3> three\n<savevars>\n");
+  EXPECT_EQ(t.folder.Read("notes/vars.ini"),
+            "[induction\\script.txt]\r\n1=one\r\n2=two\r\n3=three\r\n");
+
+  // With the notes folder gone the save fails: one report, not one per variable (the recorded
+  // message escapes its backslashes).
+  std::filesystem::remove_all(t.folder.Path() / "notes");
+  const size_t before = t.Events().size();
+  t.RunScript("<set 1> one\n<set 2> two\n<set 3> three\n<savevars>\n");
+  const std::vector<std::string> events = t.Events();
+  ASSERT_EQ(events.size(), before + 1);
+  EXPECT_NE(events.back().find("The key that failed was titled '1' in the "
+                               "'induction\\\\script.txt' section."),
+            std::string::npos)
+      << events.back();
 }
 
 TEST(VariablesFile, LoadingBackNeedsTheSameScriptName) {

@@ -159,6 +159,7 @@ TEST(SelectFile, FindsNamesInTheFoldersListedNow) {
   t.folder.Write("audio/22.mp3", "");
   t.folder.Write("videos/visualization.avi", "");
   t.folder.Write("subliminals/defaultsub.txt", "");
+  t.folder.Write("spells/ängste.txt", "");
 
   struct Case {
     const char* name;
@@ -171,6 +172,7 @@ TEST(SelectFile, FindsNamesInTheFoldersListedNow) {
       {"evening.txt", 3, &Configuration::SpellFile, "Evening.TXT", nullptr},
       {"EVENING.txt", 3, &Configuration::SpellFile, "Evening.TXT", nullptr},
       {"22.MP3", 5, &Configuration::AudioFile, "22.mp3", nullptr},
+      {"ÄNGSTE.txt", 3, &Configuration::SpellFile, "ängste.txt", nullptr},
       {"visualization.avi", 6, &Configuration::VideoFile, "visualization.avi", nullptr},
       {"defaultsub.txt", 8, &Configuration::SubliminalsFile, "defaultsub.txt", nullptr},
       {"http://x.org/a b.txt", 3, &Configuration::SpellFile, "http://x.org/a b.txt", nullptr},

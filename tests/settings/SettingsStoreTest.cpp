@@ -86,6 +86,18 @@ TEST(SettingsStore, WriteKeepsEverythingElseOfTheFile) {
             "; my notes\r\n[settings]\r\nname=Ann\r\ngarbage\r\ntrigger=Moon\r\n[x]\r\ny=1\r\n");
 }
 
+TEST(SettingsStore, SeveralKeysOfASectionGoInOneWrite) {
+  TestProgram t;
+  t.folder.Write("notes/vars.ini", "[a]\r\n2=old\r\n[b]\r\n1=other\r\n");
+  const SettingsStore::KeyValue values[] = {{"1", "one"}, {"2", "two"}, {"3", "three"}};
+  ASSERT_TRUE(t.program.store.WriteSettings(kVariables, "a", values));
+  EXPECT_EQ(t.folder.Read("notes/vars.ini"),
+            "[a]\r\n2=two\r\n1=one\r\n3=three\r\n[b]\r\n1=other\r\n");
+  ASSERT_TRUE(t.program.store.WriteSettings(kVariables, "new", {}));
+  EXPECT_EQ(t.program.store.ReadSetting(kVariables, "new", "1", "none"), "none");
+  EXPECT_TRUE(t.Events().empty());
+}
+
 TEST(SettingsStore, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
   TestProgram t;
   const auto path = t.folder.Write("notes/sy.ini", "[settings]\r\nname=Ann\r\n");

@@ -354,7 +354,7 @@ void MainWindow::SetSubliminalsRunning(bool running) {
 
 void MainWindow::EndProgram() {
   quitRequested_ = true;
-  ctx_.state.stopRequested = true;  // a running session ends at once
+  ctx_.state.RequestQuit();  // a running ritual ends at once, whatever it waits for
   shell_.Starter().CancelStart();
   shell_.Starter().StopSubliminals();
   tray_.hide();
