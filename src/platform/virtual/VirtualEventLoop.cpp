@@ -30,13 +30,18 @@ class VirtualEventLoop::VirtualTimer : public Timer {
 
   void Tick() {
     due_ = loop_.now_ + interval_;
+    loop_.DueAt(due_);
     ticking_ = true;  // a tick never re-enters itself
     onTick_();
     ticking_ = false;
+    loop_.DueAt(due_);  // a search during the tick passed over it
   }
 
  private:
-  void Restart() { due_ = loop_.now_ + interval_; }
+  void Restart() {
+    due_ = loop_.now_ + interval_;
+    loop_.DueAt(due_);
+  }
 
   VirtualEventLoop& loop_;
   std::function<void()> onTick_;
@@ -56,9 +61,11 @@ std::unique_ptr<Timer> VirtualEventLoop::CreateTimer(std::function<void()> onTic
 
 void VirtualEventLoop::Post(int64_t at, std::function<void()> event) {
   posted_.push_back({at, nextOrder_++, std::move(event)});
+  DueAt(at);
 }
 
 bool VirtualEventLoop::RunOne(int64_t limit) {
+  if (noneDueBefore_ > limit) return false;
   // Pick the earliest event, ties by the order in which they were set up.
   int64_t bestAt = std::numeric_limits<int64_t>::max();
   uint64_t bestOrder = std::numeric_limits<uint64_t>::max();
@@ -82,7 +89,10 @@ bool VirtualEventLoop::RunOne(int64_t limit) {
       postedIndex = -1;
     }
   }
-  if (bestAt > limit || (postedIndex < 0 && timer == nullptr)) return false;
+  if (bestAt > limit || (postedIndex < 0 && timer == nullptr)) {
+    noneDueBefore_ = bestAt;
+    return false;
+  }
   now_ = std::max(now_, bestAt);
   if (timer != nullptr) {
     timer->Tick();

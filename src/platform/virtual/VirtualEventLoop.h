@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,8 +44,13 @@ class VirtualEventLoop : public EventLoop {
 
   // Runs the earliest event due at or before `limit`; false when none is.
   bool RunOne(int64_t limit);
+  // Every post and every timer countdown lowers `noneDueBefore_` to its due time.
+  void DueAt(int64_t at) { noneDueBefore_ = std::min(noneDueBefore_, at); }
 
   int64_t now_ = 0;
+  // No event is due before this time, so a pump between script lines with nothing due returns
+  // at once instead of looking at every event and timer.
+  int64_t noneDueBefore_ = kNoDeadline;
   uint64_t nextOrder_ = 0;
   std::vector<Posted> posted_;
   std::vector<VirtualTimer*> timers_;
