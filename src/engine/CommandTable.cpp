@@ -112,10 +112,14 @@ const DispatchIndex& Index() {
   return index;
 }
 
+bool Handles(Interpreter& interpreter, RunState& run, std::string_view text,
+             const CommandEntry& entry) {
+  return entry.handler(interpreter, run, {text.substr(entry.name.size()), entry.source});
+}
+
 bool Handled(Interpreter& interpreter, RunState& run, std::string_view text,
              const CommandEntry& entry) {
-  return StartsWithIgnoreCase(text, entry.name) &&
-         entry.handler(interpreter, run, {text.substr(entry.name.size()), entry.source});
+  return StartsWithIgnoreCase(text, entry.name) && Handles(interpreter, run, text, entry);
 }
 
 [[noreturn]] void NoCommand() {
@@ -156,6 +160,8 @@ DispatchPlan PlanDispatch(std::string_view text, size_t unchanged) {
     if (name.size() > text.size() && !canGrow) continue;
     if (StartsWithIgnoreCase(text.substr(0, compared), name.substr(0, compared))) {
       plan.candidates |= uint32_t{1} << i;
+      // Its whole name lies where no substitution reaches.
+      if (name.size() <= unchanged) plan.decided |= uint32_t{1} << i;
     }
   }
   return plan;
@@ -169,7 +175,10 @@ void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view t
   }
   const auto& group = Index().byLetter[plan.letter];
   for (uint32_t bits = plan.candidates; bits != 0; bits &= bits - 1) {
-    if (Handled(interpreter, run, text, *group[static_cast<size_t>(std::countr_zero(bits))])) {
+    const int bit = std::countr_zero(bits);
+    const CommandEntry& entry = *group[static_cast<size_t>(bit)];
+    if ((plan.decided >> bit) & 1u ? Handles(interpreter, run, text, entry)
+                                   : Handled(interpreter, run, text, entry)) {
       return;
     }
   }

@@ -55,13 +55,13 @@ void Interpreter::RunSection(int32_t section, int32_t startLine) {
       try {
         if (run.line < 0) throw ErrorInfo{err::kSubscriptOutOfRange, "Script Processor"};
         if (lineObserver_) lineObserver_(run);
-        const std::string_view line = tables.Line(section, run.line);
-        // A copy of what it needs: a nested run may load new lines while this one runs.
-        const ParsedLine parsed = parsedLines_.Get(tables, section, run.line, line);
-        if (parsed.length == 0) continue;
-        work.assign(line.substr(parsed.start, parsed.length));
+        const ParsedLine& parsed = parsedLines_.Get(tables, section, run.line);
+        if (parsed.length == 0) continue;  // its text is not even looked at
+        work.assign(tables.Line(section, run.line).substr(parsed.start, parsed.length));
         if (parsed.Substitutes()) Substitute(run, work, parsed);
-        DispatchCommand(*this, run, work, parsed.plan);
+        // A copy: the command may load new lines into this section while it runs.
+        const DispatchPlan plan = parsed.plan;
+        DispatchCommand(*this, run, work, plan);
       } catch (const ErrorInfo& error) {
         if (lineErrorObserver_) lineErrorObserver_(run, error);
       } catch (const std::bad_alloc&) {
@@ -90,19 +90,26 @@ void Interpreter::RunNested(int32_t section, int32_t startLine, std::string_view
 void Interpreter::Substitute(RunState& run, std::string& text, const ParsedLine& parsed) {
   // Each step looks for its marks in the text as the steps before left it; marks that the line
   // did not hold can only come from what an earlier step put in.
-  if (parsed.speechTags) text = ProcessSpeechTags(text, false, true, run.voice);
-  bool inserted = parsed.speechTags;
-  if ((parsed.name || inserted) && text.find("<name>") != std::string::npos) {
-    ReplaceAll(text, "<name>", ctx_.state.user.name);
-    inserted = true;
+  const bool tags = parsed.speechTags;
+  if (tags) text = ProcessSpeechTags(text, false, true, run.voice);
+  bool percent = parsed.percent || tags;
+  bool bracket = parsed.bracket || tags;
+  if (parsed.name || tags) {
+    const std::string& name = ctx_.state.user.name;
+    ReplaceAll(text, "<name>", name);
+    percent = percent || name.find('%') != std::string::npos;
+    bracket = bracket || name.find('(') != std::string::npos;
   }
-  if (parsed.percent || inserted) {
+  if (percent) {
     if (text.find("%versionbuild%") != std::string::npos) {
       ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
     }
-    if (text.find('%') != std::string::npos) SubstituteVariables(text, ctx_.state.variables);
+    if (text.find('%') != std::string::npos) {
+      SubstituteVariables(text, ctx_.state.variables);
+      bracket = true;  // a variable's text may hold one
+    }
   }
-  if (text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
+  if (bracket && text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
 }
 
 }  // namespace sylvor

@@ -44,8 +44,7 @@ ParsedLine ParseLine(std::string_view line) {
   return parsed;
 }
 
-ParsedLine ParsedLines::Get(const SectionTables& tables, int32_t section, int32_t line,
-                            std::string_view text) {
+const ParsedLine& ParsedLines::Get(const SectionTables& tables, int32_t section, int32_t line) {
   size_t slotIndex;
   if (section >= 1 && section <= section::kInteractive) {
     slotIndex = static_cast<size_t>(section);
@@ -53,7 +52,7 @@ ParsedLine ParsedLines::Get(const SectionTables& tables, int32_t section, int32_
              tables.callDepth <= kMaxCallDepth) {
     slotIndex = 7 + static_cast<size_t>(tables.callDepth);
   } else {
-    return ParseLine(text);
+    return unkept_ = ParseLine(tables.Line(section, line));
   }
   Slot& slot = slots_[slotIndex];
   const int32_t lineCount = tables.LineCount(section);
@@ -65,9 +64,11 @@ ParsedLine ParsedLines::Get(const SectionTables& tables, int32_t section, int32_
     slot.generation = generation;
     slot.lineCount = lineCount;
   }
-  if (line < 0 || static_cast<size_t>(line) >= slot.lines.size()) return ParseLine(text);
+  if (line < 0 || static_cast<size_t>(line) >= slot.lines.size()) {
+    return unkept_ = ParseLine(tables.Line(section, line));
+  }
   ParsedLine& parsed = slot.lines[static_cast<size_t>(line)];
-  if (!parsed.parsed) parsed = ParseLine(text);
+  if (!parsed.parsed) parsed = ParseLine(tables.Line(section, line));
   return parsed;
 }
 

@@ -37,8 +37,9 @@ ParsedLine ParseLine(std::string_view line);
 // The parsed lines of each section, each line parsed when it first runs after a load.
 class ParsedLines {
  public:
-  // The line of the section (section 8: at the current call depth); `text` is its text.
-  ParsedLine Get(const SectionTables& tables, int32_t section, int32_t line, std::string_view text);
+  // The line of the section (section 8: at the current call depth), parsed from its text the
+  // first time. Valid until the next call; a line that loads a section makes it stale.
+  const ParsedLine& Get(const SectionTables& tables, int32_t section, int32_t line);
 
  private:
   struct Slot {
@@ -50,6 +51,7 @@ class ParsedLines {
 
   // Sections 1 to 6, then section 8 by call depth.
   std::array<Slot, 7 + kMaxCallDepth + 1> slots_;
+  ParsedLine unkept_;  // a line outside the slots, parsed at every call
 };
 
 }  // namespace sylvor

@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"ExitEndsTheProgram", "<exit>\r\n<chant> never", {"exit"}}),
     [](const auto& test) { return test.param.name; });
 
+// Names are replaced first, then variables, then expressions: what a step puts in is
+// substituted by the later steps even where the line itself holds no "%" or "(".
+TEST(RunSection, WhatANameOrVariableBringsIsSubstitutedByTheLaterSteps) {
+  TestProgram t;
+  t.program.state.user.name = "%1% (2 + 3)";
+  t.program.state.variables[2] = "(2 * 4)";
+  EXPECT_EQ(t.RunScript("<set 1> one\r\n<chant> <name>\r\n<chant> %2%\r\n<chant> <name>%2%"),
+            (Events{"show\t one 5", "show\t 8", "show\t one 58"}));
+}
+
 TEST(RunSection, StopEndsTheSessionButOnlyTheRunOfSectionSix) {
   TestProgram t;
   t.RunScript("<stop>");
