@@ -21,7 +21,7 @@ using namespace sylvor;
 class CountingHost : public RecordingScriptHost {
  public:
   using RecordingScriptHost::RecordingScriptHost;
-  void ShowText(const std::string& text) override { shown += text.size(); }
+  void ShowText(std::string_view text) override { shown += text.size(); }
   size_t shown = 0;
 };
 

@@ -4,7 +4,7 @@
 namespace sylvor::commands {
 
 bool Chant(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
-  in.Context().host.ShowText(std::string(line.argument));
+  in.Context().host.ShowText(line.argument);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/Bounds.h"
 #include "platform/MediaPlayer.h"
@@ -33,7 +34,7 @@ class ScriptHost {
   virtual ~ScriptHost() = default;
 
   // Shows a <chant> text and returns when it has been shown (or the session is stopping).
-  virtual void ShowText(const std::string& text) = 0;
+  virtual void ShowText(std::string_view text) = 0;
   // Ends the program (the main window closes for good).
   virtual void ExitProgram() = 0;
   virtual bool SessionWindowVisible() = 0;

@@ -11,7 +11,7 @@ RecordingScriptHost::RecordingScriptHost(VirtualPlatform& platform, const Config
       views_(factory_.CreateSessionViews()),
       subliminals_(views_, config, state, screen, platform.loop) {}
 
-void RecordingScriptHost::ShowText(const std::string& text) {
+void RecordingScriptHost::ShowText(std::string_view text) {
   try {
     recorder_.Record({"show", ProcessSpeechTags(text, true, false, VoiceValues{})});
   } catch (const ErrorInfo&) {

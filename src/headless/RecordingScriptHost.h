@@ -20,7 +20,7 @@ class RecordingScriptHost : public SessionHost {
   RecordingScriptHost(VirtualPlatform& platform, const Configuration& config, EngineState& state,
                       const ScreenSize& screen);
 
-  void ShowText(const std::string& text) override;
+  void ShowText(std::string_view text) override;
   void ExitProgram() override;
   bool SessionWindowVisible() override { return visible_; }
   void HideSessionWindow() override { visible_ = false; }

@@ -257,7 +257,7 @@ void SessionWindow::EndSubliminalSession() {
   }
 }
 
-void SessionWindow::ShowText(const std::string& text) {
+void SessionWindow::ShowText(std::string_view text) {
   const Configuration& config = ctx_.config;
   const VoiceValues voice{config.Value(Setting::sliderVoicePitch),
                           config.Value(Setting::sliderVoiceSpeed),

@@ -31,7 +31,7 @@ class SessionWindow : public SessionHost {
   void EndSubliminalSession();
 
   // ScriptHost
-  void ShowText(const std::string& text) override;
+  void ShowText(std::string_view text) override;
   void ExitProgram() override;
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }
