@@ -11,19 +11,29 @@ namespace sylvor {
 
 namespace {
 
-// Calls `onLine` for each line of the text. memchr finds the line ends fast in long files.
+// The first `c` from `from` on, or `end`.
+const char* FindOrEnd(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+// Calls `onLine` for each line of the text. The next CR and the next LF are each found with
+// memchr and kept until the scan passes them, so that each byte is searched once for each of
+// them whichever line ends the text uses.
 template <typename OnLine>
 void ForEachLine(std::string_view text, OnLine onLine) {
   const char* p = text.data();
   const char* const end = p + text.size();
+  const char* cr = FindOrEnd(p, end, '\r');
+  const char* lf = FindOrEnd(p, end, '\n');
   while (p < end) {
-    const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
-    const char* newline = lf ? static_cast<const char*>(lf) : end;
-    const void* cr = std::memchr(p, '\r', static_cast<size_t>(newline - p));
-    const char* stop = cr ? static_cast<const char*>(cr) : newline;
+    const char* stop = std::min(cr, lf);
     onLine(std::string_view(p, static_cast<size_t>(stop - p)));
+    if (stop == end) break;
     // CR LF is one line end; a lone CR or LF is one too.
-    p = (stop != newline && stop + 1 == newline) ? newline + 1 : stop + 1;
+    p = (stop == cr && stop + 1 == lf) ? lf + 1 : stop + 1;
+    if (cr < p) cr = FindOrEnd(p, end, '\r');
+    if (lf < p) lf = FindOrEnd(p, end, '\n');
   }
 }
 
@@ -94,12 +104,6 @@ void SectionTables::SetLines(int32_t section, std::vector<std::string> withLineZ
   ++generation[index];
 }
 
-int32_t CountLines(std::string_view text) {
-  int32_t count = 0;
-  ForEachLine(text, [&count](std::string_view) { ++count; });
-  return count;
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> result;
   ForEachLine(text, [&result](std::string_view line) { result.push_back(line); });
@@ -111,19 +115,6 @@ bool FileExists(const std::filesystem::path& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
-int32_t ScriptLoader::CountScriptLines(const std::filesystem::path& path,
-                                       const std::optional<std::string>& bytes) {
-  if (!bytes) {
-    reporter_.ReportError(
-        {err::kFileNotFound, "GetLines"},
-        "An error occurred while analyzing the script.\r\n\r\nScript Filename: " + path.string(),
-        box::kCritical);
-    return 0;
-  }
-  // Line ends are ASCII, so counting the raw bytes counts the decoded lines.
-  return CountLines(*bytes);
 }
 
 void ScriptLoader::ClearSections() {
@@ -164,9 +155,19 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 
-  // The file is read once; its lines are counted first, so that the table is sized exactly.
+  // The file is read once and its lines found in one pass, letting pending events run before
+  // each line as a long load goes on.
   std::optional<std::string> bytes = ReadFileBytes(path);
-  const int32_t count = CountScriptLines(path, bytes);
+  LineTable loaded;
+  if (bytes) {
+    loaded.Assign(DecodeText(std::move(*bytes)), [this] { loop_.PumpEventsIfDue(); });
+  } else {
+    reporter_.ReportError(
+        {err::kFileNotFound, "GetLines"},
+        "An error occurred while analyzing the script.\r\n\r\nScript Filename: " + path.string(),
+        box::kCritical);
+  }
+  const auto count = static_cast<int32_t>(loaded.size() - 1);
   if (section == section::kSubliminals) tables_.subliminalCount = count;
   tables_.lineCount[section] = count;
   ++tables_.generation[section];
@@ -182,7 +183,9 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   } else {
     target = &tables_.lines[section];
   }
-  target->Clear(rows);
+  *target = std::move(loaded);
+  // A called script's column keeps as many rows as the call table has.
+  target->Resize(rows);
   loop_.PumpEventsIfDue();
 
   if (!bytes) {
@@ -190,9 +193,6 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
                           box::kCritical);
     return kReadError;
   }
-  target->Assign(DecodeText(std::move(*bytes)), [this] { loop_.PumpEventsIfDue(); });
-  // A called script's column keeps as many rows as the call table has.
-  target->Resize(rows);
   return kLoaded;
 }
 

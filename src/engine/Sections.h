@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,9 +103,6 @@ class ScriptLoader {
   // Loads the named script into a section (1 to 6 or 8): 0 loaded, 1 the file does not exist
   // (nothing changed, nothing reported), 2 an error occurred while reading (reported).
   int16_t LoadSection(int16_t section, std::string_view name);
-  // The number of lines of a script's bytes, or 0 after a reported failure to read them.
-  int32_t CountScriptLines(const std::filesystem::path& path,
-                           const std::optional<std::string>& bytes);
   const ProgramFolder& Folder() const { return folder_; }
   // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
   void ClearSections();
@@ -121,8 +117,8 @@ class ScriptLoader {
 // False for an empty path; true when the path names an existing entry that is not a folder.
 bool FileExists(const std::filesystem::path& path);
 
-// Lines end with CR LF, a lone CR or a lone LF; a last line without an ending counts.
-int32_t CountLines(std::string_view text);
+// The lines of a text. Lines end with CR LF, a lone CR or a lone LF; a last line without an
+// ending counts.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 }  // namespace sylvor

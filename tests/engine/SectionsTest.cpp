@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndingCase{"LastLineWithoutEnding", "a\r\nb", {"a", "b"}},
         LineEndingCase{"EmptyLinesCount", "\r\n\r\n# c\r\nx", {"", "", "# c", "x"}},
         LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        LineEndingCase{"LfCr", "a\n\rb", {"a", "", "b"}},
+        LineEndingCase{
+            "EndingsMixed", "a\nb\nc\rd\re\r\nf\rg\n", {"a", "b", "c", "d", "e", "f", "g"}},
+        LineEndingCase{"LastLineEndsWithCr", "a\r\nb\r", {"a", "b"}},
         LineEndingCase{
             "Windows1252", "caf\xE9 \x93ok\x94", {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D"}},
         LineEndingCase{"NulBytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
