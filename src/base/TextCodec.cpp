@@ -32,7 +32,15 @@ bool IsValidUtf8(std::string_view bytes) {
   size_t i = 0;
   const size_t n = bytes.size();
   while (i < n) {
-    // Plain ASCII, eight bytes at a time.
+    // Plain ASCII, 32 bytes at a time, then eight.
+    if (i + 32 <= n) {
+      uint64_t blocks[4];
+      std::memcpy(blocks, bytes.data() + i, sizeof blocks);
+      if (((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & 0x8080808080808080ULL) == 0) {
+        i += 32;
+        continue;
+      }
+    }
     if (i + 8 <= n) {
       uint64_t block;
       std::memcpy(&block, bytes.data() + i, 8);
