@@ -86,7 +86,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string DecodeText(std::string bytes) {
   if (IsValidUtf8(bytes)) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.erase(0, kUtf8ByteOrderMark.size());
     return bytes;
   }
   std::string out;

@@ -69,12 +69,29 @@ void LineTable::Clear(size_t rows) {
   spans_.assign(rows, Span{});
 }
 
-void LineTable::Assign(std::string text, const std::function<void()>& beforeEachLine) {
-  text_ = std::move(text);
+void LineTable::AssignFile(std::string bytes, const std::function<void()>& beforeEachLine) {
+  text_ = std::move(bytes);
   spans_.assign(1, Span{});
+  // Line ends are ASCII, which is never part of a longer UTF-8 sequence: the text is UTF-8
+  // when each line is, and each is checked while it is at hand.
+  bool utf8 = true;
   ForEachLine(text_, [&](std::string_view line) {
     beforeEachLine();
+    utf8 = utf8 && IsValidUtf8(line);
     spans_.push_back({static_cast<size_t>(line.data() - text_.data()), line.size()});
+  });
+  if (utf8) {
+    if (text_.starts_with(kUtf8ByteOrderMark)) {
+      spans_[1].start += kUtf8ByteOrderMark.size();
+      spans_[1].length -= kUtf8ByteOrderMark.size();
+    }
+    return;
+  }
+  // Windows-1252: decoded, the same lines lie elsewhere.
+  text_ = DecodeText(std::move(text_));
+  size_t line = 1;
+  ForEachLine(text_, [&](std::string_view decoded) {
+    spans_[line++] = {static_cast<size_t>(decoded.data() - text_.data()), decoded.size()};
   });
 }
 
@@ -160,7 +177,7 @@ int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   std::optional<std::string> bytes = ReadFileBytes(path);
   LineTable loaded;
   if (bytes) {
-    loaded.Assign(DecodeText(std::move(*bytes)), [this] { loop_.PumpEventsIfDue(); });
+    loaded.AssignFile(std::move(*bytes), [this] { loop_.PumpEventsIfDue(); });
   } else {
     reporter_.ReportError(
         {err::kFileNotFound, "GetLines"},

@@ -53,8 +53,9 @@ class LineTable {
   void Clear(size_t rows);
   // Keeps the first `rows` lines, adding empty ones as needed.
   void Resize(size_t rows) { spans_.resize(rows); }
-  // Lines 1 on are the lines of `text`; `beforeEachLine` runs before each is stored.
-  void Assign(std::string text, const std::function<void()>& beforeEachLine);
+  // Lines 1 on are the lines of a text file's bytes, read as DecodeText reads them (UTF-8 when
+  // valid, else Windows-1252); `beforeEachLine` runs before each line is stored.
+  void AssignFile(std::string bytes, const std::function<void()>& beforeEachLine);
 
  private:
   struct Span {

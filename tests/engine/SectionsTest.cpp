@@ -48,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndingCase{"LastLineEndsWithCr", "a\r\nb\r", {"a", "b"}},
         LineEndingCase{
             "Windows1252", "caf\xE9 \x93ok\x94", {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D"}},
+        LineEndingCase{"Windows1252OnALaterLine",
+                       "caf\xC3\xA9\r\n\xE9t\xE9\r\nend",
+                       {"caf\xC3\x83\xC2\xA9", "\xC3\xA9t\xC3\xA9", "end"}},
+        LineEndingCase{"Utf8ByteOrderMarkDropped", "\xEF\xBB\xBF\xC3\xA9\r\nb", {"\xC3\xA9", "b"}},
+        LineEndingCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", {""}},
+        LineEndingCase{"Utf8SequenceCutByALineEnd", "\xC3\r\n\xA9", {"\xC3\x83", "\xC2\xA9"}},
         LineEndingCase{"NulBytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
     [](const auto& test) { return test.param.name; });
 
