@@ -105,6 +105,7 @@ bool VirtualEventLoop::RunOne(int64_t limit) {
 }
 
 void VirtualEventLoop::PumpEvents() {
+  if (noneDueBefore_ > now_) return;
   // Only what is due now; a timer that is due again at once waits for the next pump.
   const size_t bound = posted_.size() + timers_.size();
   for (size_t i = 0; i < bound && RunOne(now_); ++i) {
