@@ -17,6 +17,11 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// What NumberOf passes over before a number.
+bool IsLeadingBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 [[noreturn]] void RaiseOverflow() {
   throw ErrorInfo{err::kOverflow, "Script Processor"};
 }
@@ -103,8 +108,10 @@ bool IsNumeric(std::string_view text) {
 }
 
 double NumberOf(std::string_view text) {
-  const size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return 0;
+  // Not find_first_not_of: it looks each character up in the set with memchr.
+  size_t start = 0;
+  while (start < text.size() && IsLeadingBlank(text[start])) ++start;
+  if (start == text.size()) return 0;
   text.remove_prefix(start);
   const Scanned scanned = ScanNumber(text);
   if (scanned.length == 0) return 0;
