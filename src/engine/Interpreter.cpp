@@ -93,21 +93,18 @@ void Interpreter::Substitute(RunState& run, std::string& text, const ParsedLine&
   const bool tags = parsed.speechTags;
   if (tags) text = ProcessSpeechTags(text, false, true, run.voice);
   bool percent = parsed.percent || tags;
+  bool version = parsed.version || tags;
   bool bracket = parsed.bracket || tags;
   if (parsed.name || tags) {
     const std::string& name = ctx_.state.user.name;
     ReplaceAll(text, "<name>", name);
-    percent = percent || name.find('%') != std::string::npos;
+    if (name.find('%') != std::string::npos) percent = version = true;
     bracket = bracket || name.find('(') != std::string::npos;
   }
   if (percent) {
-    if (text.find("%versionbuild%") != std::string::npos) {
-      ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
-    }
-    if (text.find('%') != std::string::npos) {
-      SubstituteVariables(text, ctx_.state.variables);
-      bracket = true;  // a variable's text may hold one
-    }
+    if (version) ReplaceAll(text, "%versionbuild%", std::to_string(kVersionRevision));
+    SubstituteVariables(text, ctx_.state.variables);
+    bracket = true;  // a variable's text may hold one
   }
   if (bracket && text.find('(') != std::string::npos) SubstituteExpressions(text, ctx_.state);
 }

@@ -39,6 +39,7 @@ ParsedLine ParseLine(std::string_view line) {
   parsed.speechTags = clean.find('\\') != std::string_view::npos;
   parsed.name = clean.find("<name>") != std::string_view::npos;
   parsed.percent = clean.find('%') != std::string_view::npos;
+  parsed.version = parsed.percent && clean.find("%versionbuild%") != std::string_view::npos;
   parsed.bracket = clean.find('(') != std::string_view::npos;
   parsed.plan = PlanDispatch(clean, parsed.Substitutes() ? FirstSubstitution(clean) : clean.size());
   return parsed;

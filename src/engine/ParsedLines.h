@@ -22,6 +22,7 @@ struct ParsedLine {
   bool speechTags = false;
   bool name = false;
   bool percent = false;
+  bool version = false;  // "%versionbuild%"
   bool bracket = false;
   DispatchPlan plan;
 

@@ -75,6 +75,10 @@ TEST(RunSection, WhatANameOrVariableBringsIsSubstitutedByTheLaterSteps) {
   t.program.state.variables[2] = "(2 * 4)";
   EXPECT_EQ(t.RunScript("<set 1> one\r\n<chant> <name>\r\n<chant> %2%\r\n<chant> <name>%2%"),
             (Events{"show\t one 5", "show\t 8", "show\t one 58"}));
+
+  TestProgram half;
+  half.program.state.user.name = "%version";
+  EXPECT_EQ(half.RunScript("<chant> <name>build%"), Events{"show\t 25"});
 }
 
 TEST(RunSection, StopEndsTheSessionButOnlyTheRunOfSectionSix) {
