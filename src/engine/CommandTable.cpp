@@ -151,9 +151,9 @@ DispatchPlan PlanDispatch(std::string_view text, size_t unchanged) {
   if (text[0] != '<') return plan;
   const auto letter = static_cast<unsigned char>(ToLowerAscii(text[1]));
   if (letter >= 128) return plan;
-  plan.letter = letter;
   const bool canGrow = unchanged < text.size();
   const auto& group = Index().byLetter[letter];
+  plan.group = group.data();
   for (size_t i = 0; i < group.size(); ++i) {
     const std::string_view name = group[i]->name;
     const size_t compared = std::min(name.size(), unchanged);
@@ -173,10 +173,9 @@ void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view t
     DispatchCommand(interpreter, run, text);
     return;
   }
-  const auto& group = Index().byLetter[plan.letter];
   for (uint32_t bits = plan.candidates; bits != 0; bits &= bits - 1) {
     const int bit = std::countr_zero(bits);
-    const CommandEntry& entry = *group[static_cast<size_t>(bit)];
+    const CommandEntry& entry = *plan.group[bit];
     if ((plan.decided >> bit) & 1u ? Handles(interpreter, run, text, entry)
                                    : Handled(interpreter, run, text, entry)) {
       return;

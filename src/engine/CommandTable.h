@@ -36,9 +36,10 @@ void DispatchCommand(Interpreter& interpreter, RunState& run, std::string_view t
 // substitution cannot change is decided: names are compared with the text up to where the first
 // substitution could change it.
 struct DispatchPlan {
-  uint32_t candidates = 0;  // the entries of the letter's group that may match, as bits
+  // The entries whose name has the text's (lower-cased) letter after "<", in table order.
+  const CommandEntry* const* group = nullptr;
+  uint32_t candidates = 0;  // the entries of the group that may match, as bits
   uint32_t decided = 0;     // the candidates that match whatever substitution does
-  uint8_t letter = 0;       // the lower-cased letter after "<"
   bool dynamic = true;      // nothing could be decided: compare every name at run time
 };
 

@@ -28,11 +28,16 @@ int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::stri
     slot.built = true;
     slot.generation = generation;
     slot.lineCount = lineCount;
+    slot.hasLast = false;
   }
+  if (slot.hasLast && name == slot.lastName) return slot.lastLine;
   key_.clear();
   AppendFoldedCase(name, key_);
   const auto found = slot.lines.find(key_);
-  return found == slot.lines.end() ? 0 : found->second;
+  slot.hasLast = true;
+  slot.lastName = name;
+  slot.lastLine = found == slot.lines.end() ? 0 : found->second;
+  return slot.lastLine;
 }
 
 }  // namespace sylvor

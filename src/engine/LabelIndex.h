@@ -24,6 +24,11 @@ class LabelIndex {
     uint64_t generation = 0;
     int32_t lineCount = 0;
     std::unordered_map<std::string, int32_t> lines;  // lower-cased name without ":" -> line
+    // The name last looked up, as given, and its line: a loop jumps to the same label again
+    // and again.
+    bool hasLast = false;
+    std::string lastName;
+    int32_t lastLine = 0;
   };
 
   // Sections 1 to 6, then section 8 by call depth.

@@ -95,25 +95,6 @@ void LineTable::AssignFile(std::string bytes, const std::function<void()>& befor
   });
 }
 
-std::string_view SectionTables::Line(int32_t section, int32_t line) const {
-  if (line < 0) return {};
-  const LineTable* table = nullptr;
-  if (section >= 1 && section <= section::kInteractive) {
-    table = &lines[section];
-  } else if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
-    table = &callTable[callDepth];
-  }
-  if (table == nullptr || static_cast<size_t>(line) >= table->size()) return {};
-  return (*table)[static_cast<size_t>(line)];
-}
-
-int32_t SectionTables::LineCount(int32_t section) const {
-  if (section == section::kCalled) {
-    return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
-  }
-  return section >= 1 && section <= 9 ? lineCount[section] : 0;
-}
-
 void SectionTables::SetLines(int32_t section, std::vector<std::string> withLineZero) {
   const auto index = static_cast<size_t>(section);
   lineCount[index] = static_cast<int32_t>(withLineZero.size()) - 1;

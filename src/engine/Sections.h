@@ -83,9 +83,24 @@ struct SectionTables {
 
   // The text of line `line` of the section (section 8: the current call depth's column).
   // Empty for line 0 and for lines past the table. Valid until the section is loaded again.
-  std::string_view Line(int32_t section, int32_t line) const;
+  std::string_view Line(int32_t section, int32_t line) const {
+    if (line < 0) return {};
+    const LineTable* table = nullptr;
+    if (section >= 1 && section <= section::kInteractive) {
+      table = &lines[section];
+    } else if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
+      table = &callTable[callDepth];
+    }
+    if (table == nullptr || static_cast<size_t>(line) >= table->size()) return {};
+    return (*table)[static_cast<size_t>(line)];
+  }
   // The number of lines a run of the section has (section 8: at the current call depth).
-  int32_t LineCount(int32_t section) const;
+  int32_t LineCount(int32_t section) const {
+    if (section == section::kCalled) {
+      return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
+    }
+    return section >= 1 && section <= 9 ? lineCount[section] : 0;
+  }
   // Puts lines into a section of 1 to 6 as a load would; entry 0 is the empty line 0.
   void SetLines(int32_t section, std::vector<std::string> withLineZero);
 };
