@@ -57,6 +57,7 @@ int CheckCommand(std::span<const std::string_view> args, const char* argv0) {
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   const ProgramFolder folder =
       home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
+  RecoverInterruptedWrites(folder);
   int status = 0;
   for (std::string_view file : files) {
     const std::optional<std::vector<std::string>> lines = ReadScript(file);

@@ -173,6 +173,7 @@ int ConfigCommand(std::span<const std::string_view> args, const char* argv0) {
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   ProgramFolder folder =
       home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::Locate(executableDir);
+  RecoverInterruptedWrites(folder);
   VirtualPlatform platform;
   Program program(std::move(folder), platform.loop, platform.dialogs);
   if (!ApplyConfigOperations(program, config, platform.recorder)) return kUsageError;

@@ -116,6 +116,7 @@ int RitualsCommand(std::span<const std::string_view> args, const char* argv0) {
   const std::filesystem::path executableDir =
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   const ProgramFolder folder = home ? ProgramFolder(*home) : ProgramFolder::Locate(executableDir);
+  RecoverInterruptedWrites(folder);
   RitualStore store(folder);
   store.ReadRitualCount();
 

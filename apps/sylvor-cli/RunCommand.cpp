@@ -146,6 +146,7 @@ int RunCommand(std::span<const std::string_view> args, const char* argv0) {
       std::filesystem::absolute(std::filesystem::path(argv0)).parent_path();
   ProgramFolder folder = options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
                                       : ProgramFolder::Locate(executableDir);
+  RecoverInterruptedWrites(folder);
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path executableDir =
       std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   sylvor::ProgramFolder folder = sylvor::ProgramFolder::Locate(executableDir);
+  sylvor::RecoverInterruptedWrites(folder);
   sylvor::PrepareFlashPlayer(sylvor::HasFlashAnimations(folder.Join("videos")));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");

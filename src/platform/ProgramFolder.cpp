@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "platform/FileIo.h"
+#include "platform/TempFile.h"
+
 namespace sylvor {
 
 namespace {
@@ -79,6 +82,11 @@ ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executableDir) 
   const std::filesystem::path root = data / "sylvor";
   UpdateUserFolder(executableDir.parent_path() / "share" / "sylvor", root);
   return ProgramFolder(root);
+}
+
+void RecoverInterruptedWrites(const ProgramFolder& folder) {
+  FinishInterruptedWrites({folder.Root() / "notes", folder.Root() / "spells"});
+  RemoveAbandonedTempFiles();
 }
 
 }  // namespace sylvor

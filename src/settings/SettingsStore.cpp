@@ -60,6 +60,12 @@ std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
 
 bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                                  std::string_view value) {
+  return WriteSettings(fileId, section, {{std::string(key), std::string(value)}});
+}
+
+bool SettingsStore::WriteSettings(int16_t fileId, std::string_view section,
+                                  const std::vector<std::pair<std::string, std::string>>& values) {
+  if (values.empty()) return true;
   const std::filesystem::path path = PathOf(fileId);
   std::error_code ec;
   bool ok = false;
@@ -76,7 +82,7 @@ bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::
     }
     if (readable) {
       IniDocument doc = IniDocument::Parse(text);
-      doc.Set(section, key, value);
+      for (const auto& [key, value] : values) doc.Set(section, key, value);
       ok = WriteFileAtomically(path, doc.Serialize());
     }
   }
@@ -84,7 +90,7 @@ bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::
     reporter_.ReportError({failure, "VEZ Subsystem - WriteINIString"},
                           "An error occurred while saving information to the sy.ini "
                           "configuration file.\r\n" +
-                              KeySentence(key, section),
+                              KeySentence(values.front().first, section),
                           box::kCritical);
   }
   return ok;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/ErrorReporter.h"
 #include "platform/ProgramFolder.h"
@@ -26,6 +28,10 @@ class SettingsStore {
   // Writes the value, creating file, section and key as needed; false after a reported failure.
   bool WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                     std::string_view value);
+  // Writes several keys of one section with one write of the file, so that they change
+  // together or not at all; false after one reported failure, which names the first key.
+  bool WriteSettings(int16_t fileId, std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& values);
 
   // The user's name as start-up reads it: "User" until one is set.
   std::string UserName() { return ReadSetting(kSettingsFile, "settings", "name", "User"); }
