@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/qt/SessionLog.h"
+
 namespace sylvor {
 
 namespace {
@@ -41,6 +43,7 @@ QtLabel::QtLabel(QLabel* label) : QtView(label) {
 
 void QtLabel::SetCaption(const std::string& caption) {
   label()->setText(QString::fromStdString(caption));
+  qCInfo(sessionLog).noquote() << label()->window()->objectName() << "text:" << label()->text();
   label()->setAccessibleName(label()->text());
   FitToText();
 }
