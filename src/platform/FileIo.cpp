@@ -58,6 +58,9 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  // A batch that a killed writer left half done goes first, or finishing it later would put
+  // its older files over this one.
+  FinishInterruptedWrites({path.parent_path()});
   const std::optional<LockedFile> temp = WriteTemporary(path, bytes);
   if (!temp) return false;
   if (::rename(temp->Path().c_str(), path.c_str()) != 0) {
@@ -82,7 +85,13 @@ bool FileBatch::Stage(const fs::path& path, std::string_view bytes) {
 
 bool FileBatch::Commit() {
   std::vector<StagedRename> renames;
-  for (const Staged& file : staged_) renames.push_back({file.temp.Path(), file.path});
+  std::set<fs::path> folders{journalFolder_};
+  for (const Staged& file : staged_) {
+    renames.push_back({file.temp.Path(), file.path});
+    folders.insert(file.path.parent_path());
+  }
+  // As for one file: what a killed writer left half done goes first.
+  FinishInterruptedWrites({folders.begin(), folders.end()});
   // One file needs no journal: its rename is all or none.
   std::optional<LockedFile> journal;
   if (renames.size() > 1) {
@@ -98,8 +107,6 @@ bool FileBatch::Commit() {
     }
   }
   staged_.clear();
-  std::set<fs::path> folders;
-  for (const StagedRename& rename : renames) folders.insert(rename.target.parent_path());
   for (const fs::path& folder : folders) SyncFolder(folder);
   if (journal) {
     ::unlink(journal->Path().c_str());

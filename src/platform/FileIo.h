@@ -50,7 +50,8 @@ class FileBatch {
 
 // What a killed writer left in `folders`: a batch it had begun to rename is finished from its
 // journal, then the temporary files of writers that are gone are removed. Files of writers that
-// still run are left alone.
+// still run are left alone. Every write does this first in the folders it writes to, so that a
+// batch finished late never puts older files over newer ones.
 void FinishInterruptedWrites(const std::vector<std::filesystem::path>& folders);
 
 }  // namespace sylvor

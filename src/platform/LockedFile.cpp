@@ -12,7 +12,8 @@
 namespace sylvor {
 
 std::optional<LockedFile> LockedFile::Create(std::string pathTemplate, int suffixLength) {
-  const int fd = ::mkstemps(pathTemplate.data(), suffixLength);
+  // Not inherited: a child that outlived us would keep the lock.
+  const int fd = ::mkostemps(pathTemplate.data(), suffixLength, O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   // Nobody else knows the name yet, so the lock cannot be taken; it is asked for all the same
   // so that a failure shows.

@@ -108,6 +108,19 @@ TEST_F(FileIoTest, ABatchKilledBetweenTwoRenamesIsFinishedAtTheNextStart) {
   EXPECT_EQ(Files(), kOriginalFiles);
 }
 
+// Another program that runs on saves after the kill: the killed batch is finished first, and
+// the newer save is what stays.
+TEST_F(FileIoTest, ALaterSaveFinishesAKilledBatchFirstAndStays) {
+  const std::vector<StagedRename> renames{Staged("notes/a.rec", "new a"),
+                                          Staged("spells/c.txt", "new c")};
+  ASSERT_TRUE(WriteJournal(Path("notes"), renames));
+  held.clear();
+  ASSERT_TRUE(WriteFileAtomically(Path("notes/a.rec"), "newest a"));
+  Recover();
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"newest a", "old b", "new c"}));
+  EXPECT_EQ(Files(), kOriginalFiles);
+}
+
 TEST_F(FileIoTest, ABatchKilledBeforeItsJournalWasWholeChangesNothing) {
   const std::vector<StagedRename> renames{Staged("notes/a.rec", "new a"),
                                           Staged("spells/c.txt", "new c")};
