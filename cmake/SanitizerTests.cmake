@@ -8,7 +8,7 @@ set(SYLVOR_SANITIZE_DIR ${CMAKE_BINARY_DIR}/sanitize)
 # Also while building: the test discovery runs the test programs.
 set(suppressions ${CMAKE_SOURCE_DIR}/tests/sanitizers)
 set(sanitizer_env
-    ASAN_OPTIONS=detect_leaks=1:strict_init_order=1
+    ASAN_OPTIONS=strict_init_order=1
     LSAN_OPTIONS=suppressions=${suppressions}/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 set(sanitize_args -DSYLVOR_SANITIZE=ON -DSYLVOR_BUILD_BENCH=OFF -DSYLVOR_WITH_FLASH=OFF
@@ -22,7 +22,7 @@ ExternalProject_Add(sanitized_tests
   CMAKE_GENERATOR ${CMAKE_GENERATOR}
   CMAKE_ARGS ${sanitize_args}
   BUILD_COMMAND ${CMAKE_COMMAND} -E env ${sanitizer_env}
-                ${CMAKE_COMMAND} --build ${SYLVOR_SANITIZE_DIR} --target core_tests qt_tests
+                ${CMAKE_COMMAND} --build ${SYLVOR_SANITIZE_DIR} --target core_tests qt_tests program_folder
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   LOG_CONFIGURE ON
