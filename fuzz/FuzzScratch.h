@@ -45,22 +45,23 @@ inline void RemoveDeadRunsFolders(const std::filesystem::path& base) {
 // This run's program folder, made on first use. Temporary files of the code under test go to
 // its "tmp", so they go with it.
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
+  // Never destroyed: the removal at exit runs after the destructors of statics made later.
+  static const std::filesystem::path* folder = [] {
     const std::filesystem::path base = ScratchBase();
     RemoveDeadRunsFolders(base);
-    const std::filesystem::path path =
-        base / (std::string(kScratchPrefix) + std::to_string(::getpid()));
+    const auto* path = new std::filesystem::path(
+        base / (std::string(kScratchPrefix) + std::to_string(::getpid())));
     for (const char* name : {"spells", "subliminals", "audio", "videos", "notes", "tmp"}) {
-      std::filesystem::create_directories(path / name);
+      std::filesystem::create_directories(*path / name);
     }
-    ::setenv("TMPDIR", (path / "tmp").c_str(), 1);
+    ::setenv("TMPDIR", (*path / "tmp").c_str(), 1);
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(ScratchFolder(), ignored);
     });
     return path;
   }();
-  return folder;
+  return *folder;
 }
 
 }  // namespace sylvor::fuzz
