@@ -40,6 +40,7 @@ install(DIRECTORY ${SYLVOR_FLASH_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvo
         PATTERN "*.map" EXCLUDE PATTERN "package.json" EXCLUDE)
 
 if(SYLVOR_BUILD_TESTS)
+  include(GoogleTest)
   add_executable(flash_tests ${CMAKE_SOURCE_DIR}/tests/flash/FlashPlayerTest.cpp)
   target_link_libraries(flash_tests PRIVATE test_support sylvor_qt)
   target_compile_definitions(flash_tests PRIVATE SYLVOR_FLASH_DIR="${SYLVOR_FLASH_DIR}")
