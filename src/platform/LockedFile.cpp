@@ -15,8 +15,8 @@ std::optional<LockedFile> LockedFile::Create(std::string pathTemplate, int suffi
   // Not inherited: a child that outlived us would keep the lock.
   const int fd = ::mkostemps(pathTemplate.data(), suffixLength, O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  // Nobody else knows the name yet, so the lock cannot be taken; it is asked for all the same
-  // so that a failure shows.
+  // The name is new, so no one else holds its lock; this fails only where a file system has no
+  // locks, and then a running writer's files could not be told from a killed one's.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     ::unlink(pathTemplate.c_str());

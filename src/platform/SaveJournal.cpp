@@ -1,5 +1,8 @@
 #include "platform/SaveJournal.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 
@@ -100,8 +103,10 @@ std::optional<std::vector<StagedRename>> ReadJournal(const fs::path& journal) {
 void FinishRenames(const std::vector<StagedRename>& renames) {
   std::set<fs::path> folders;
   for (const StagedRename& rename : renames) {
-    std::error_code ec;
-    if (fs::is_regular_file(fs::symlink_status(rename.temp, ec))) {
+    // Only a file of this user's own goes over its target.
+    struct stat temp {};
+    if (::lstat(rename.temp.c_str(), &temp) == 0 && S_ISREG(temp.st_mode) &&
+        temp.st_uid == ::geteuid()) {
       std::rename(rename.temp.c_str(), rename.target.c_str());
     }
     folders.insert(rename.target.parent_path());
