@@ -40,12 +40,17 @@ install(DIRECTORY ${SYLVOR_FLASH_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/sylvo
         PATTERN "*.map" EXCLUDE PATTERN "package.json" EXCLUDE)
 
 if(SYLVOR_BUILD_TESTS)
+  include(GoogleTest)
   add_executable(flash_tests ${CMAKE_SOURCE_DIR}/tests/flash/FlashPlayerTest.cpp)
   target_link_libraries(flash_tests PRIVATE test_support sylvor_qt)
   target_compile_definitions(flash_tests PRIVATE SYLVOR_FLASH_DIR="${SYLVOR_FLASH_DIR}")
-  # It loads the player module as the program does, from beside itself.
-  set_target_properties(flash_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SYLVOR_PROGRAM_DIR})
+  # It loads the player module as the program does, from beside itself: a copy of the module
+  # goes into its own test folder, out of the program folder and away from the other tests.
+  set_target_properties(flash_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/flash)
+  add_custom_command(TARGET flash_tests POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:sylvor-flash>
+            $<TARGET_FILE_DIR:flash_tests>)
   add_dependencies(flash_tests sylvor-flash)
-  add_test(NAME flash.web_player COMMAND flash_tests)
-  set_tests_properties(flash.web_player PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(flash_tests TEST_PREFIX flash. DISCOVERY_TIMEOUT 120
+                       PROPERTIES TIMEOUT 300 LABELS flash)
 endif()

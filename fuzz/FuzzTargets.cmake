@@ -23,18 +23,27 @@ ExternalProject_Add(fuzz_targets
   LOG_BUILD ON
   LOG_OUTPUT_ON_FAILURE ON)
 
+# Targets that read scripts are also seeded with the golden scripts and given the script
+# language's words as a dictionary.
+set(SYLVOR_FUZZ_SCRIPT_TARGETS interpreter_fuzzer script_checker)
+
 file(GLOB SYLVOR_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
 file(MAKE_DIRECTORY ${SYLVOR_FUZZ_DIR}/crashes)
 foreach(source IN LISTS SYLVOR_FUZZ_SOURCES)
   get_filename_component(name ${source} NAME_WE)
   set(corpora ${SYLVOR_FUZZ_DIR}/corpus/${name})
   file(MAKE_DIRECTORY ${corpora})
+  set(options -rss_limit_mb=2048 -artifact_prefix=${SYLVOR_FUZZ_DIR}/crashes/${name}-)
   if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
     list(APPEND corpora ${CMAKE_SOURCE_DIR}/fuzz/seeds/${name})
   endif()
+  if(name IN_LIST SYLVOR_FUZZ_SCRIPT_TARGETS)
+    list(APPEND corpora ${CMAKE_SOURCE_DIR}/tests/golden)
+    list(APPEND options -dict=${CMAKE_SOURCE_DIR}/fuzz/script.dict)
+  endif()
+  # fuzz/hunt runs the same command for longer.
   add_test(NAME fuzz.${name}
-    COMMAND ${SYLVOR_FUZZ_DIR}/${name} -max_total_time=${SYLVOR_FUZZ_SECONDS}
-            -rss_limit_mb=2048 -artifact_prefix=${SYLVOR_FUZZ_DIR}/crashes/${name}- ${corpora})
+    COMMAND ${SYLVOR_FUZZ_DIR}/${name} -max_total_time=${SYLVOR_FUZZ_SECONDS} ${options} ${corpora})
   math(EXPR timeout "${SYLVOR_FUZZ_SECONDS} + 120")
-  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${timeout})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT ${timeout} LABELS fuzz)
 endforeach()

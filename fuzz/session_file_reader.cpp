@@ -1,7 +1,5 @@
 // Session files: any bytes load without a crash or undefined behaviour, and the relations the
 // configuration rules keep still hold afterwards.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
 #include "settings/Configuration.h"
@@ -25,20 +24,8 @@ class SilentDialogs : public sylvor::Dialogs {
   }
 };
 
-// A program folder with empty data folders, made once and removed at exit.
 const sylvor::ProgramFolder& Folder() {
-  static const sylvor::ProgramFolder folder = [] {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("sylvor-fuzz-" + std::to_string(::getpid()));
-    for (const char* name : {"spells", "subliminals", "audio", "videos"}) {
-      std::filesystem::create_directories(root / name);
-    }
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Folder().Root(), ec);
-    });
-    return sylvor::ProgramFolder(root);
-  }();
+  static const sylvor::ProgramFolder folder(sylvor::fuzz::ScratchFolder());
   return folder;
 }
 

@@ -55,6 +55,7 @@ int CheckCommand(std::span<const std::string_view> args) {
 
   const ProgramFolder folder =
       home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::OfThisProgram();
+  RecoverInterruptedWrites(folder);
   int status = 0;
   for (std::string_view file : files) {
     const std::optional<std::vector<std::string>> lines = ReadScript(file);

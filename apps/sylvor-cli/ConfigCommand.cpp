@@ -171,6 +171,7 @@ int ConfigCommand(std::span<const std::string_view> args) {
 
   ProgramFolder folder =
       home ? ProgramFolder(std::filesystem::absolute(*home)) : ProgramFolder::OfThisProgram();
+  RecoverInterruptedWrites(folder);
   VirtualPlatform platform;
   Program program(std::move(folder), platform.loop, platform.dialogs);
   if (!ApplyConfigOperations(program, config, platform.recorder)) return kUsageError;

@@ -114,6 +114,7 @@ int RitualsCommand(std::span<const std::string_view> args) {
   const std::span<const std::string_view> rest = args.subspan(1);
 
   const ProgramFolder folder = home ? ProgramFolder(*home) : ProgramFolder::OfThisProgram();
+  RecoverInterruptedWrites(folder);
   RitualStore store(folder);
   store.ReadRitualCount();
 

@@ -144,6 +144,7 @@ int RunCommand(std::span<const std::string_view> args) {
 
   ProgramFolder folder = options.home ? ProgramFolder(std::filesystem::absolute(*options.home))
                                       : ProgramFolder::OfThisProgram();
+  RecoverInterruptedWrites(folder);
 
   VirtualPlatform platform;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });

@@ -28,6 +28,7 @@
 
 int main(int argc, char** argv) {
   sylvor::ProgramFolder folder = sylvor::ProgramFolder::OfThisProgram();
+  sylvor::RecoverInterruptedWrites(folder);
   sylvor::PrepareFlashPlayer(sylvor::HasFlashAnimations(folder.Join("videos")));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sylvor");

@@ -25,7 +25,7 @@ class RecordingScriptHost : public SessionHost {
   bool SessionWindowVisible() override { return visible_; }
   void HideSessionWindow() override { visible_ = false; }
   bool Download(const std::string& url, const std::filesystem::path& file) override {
-    return factory_.Download(url, file);
+    return factory_.Download(url, file, [] { return false; });  // it fails at once
   }
 
   bool ExitRequested() const { return exitRequested_; }

@@ -25,10 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kSection = 1;
-// A run that gets this far in virtual time, or runs this many lines without waiting, is in a
-// loop it will not leave: it is halted like a session ended with Escape.
+// A run that gets this far in virtual time, or runs its busy limit of lines without waiting, is
+// in a loop it will not leave: it is halted like a session ended with Escape.
 constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
-constexpr int64_t kBusyLines = 200000;
 // The runs one check may make: the first, and one for each way of each IF it reaches.
 constexpr int kMaxRuns = 200;
 // Keys pressed, in turn, when the script waits for one; a second apart.
@@ -56,8 +55,8 @@ using FindingSet = std::set<ScriptFinding, FindingOrder>;
 
 class Explorer {
  public:
-  Explorer(const fs::path& root, const std::vector<std::string>& lines)
-      : root_(root), lines_(lines) {}
+  Explorer(const fs::path& root, const std::vector<std::string>& lines, int64_t busyLines)
+      : root_(root), lines_(lines), busyLines_(busyLines) {}
 
   // Runs the script with the IF lines of `forcing` forced; returns the lines it reached.
   std::set<int32_t> Run(const Forcing& forcing) {
@@ -67,6 +66,8 @@ class Explorer {
     }
 
     VirtualPlatform platform;
+    // What the run shows is of no use here, and a long run in a loop would keep it all.
+    platform.recorder.SetSink([](const std::string&) {});
     const ProgramFolder folder(root_);
     ErrorReporter reporter(platform.dialogs);
     SettingsStore store(folder, reporter);
@@ -81,7 +82,7 @@ class Explorer {
     state.sections.SetLines(kSection, table);
 
     HeadlessDriver driver(platform, state);
-    driver.SetBusyLimit(kBusyLines);
+    driver.SetBusyLimit(busyLines_);
     int answers = 0;
     platform.loop.SetIdleHandler([&] {
       const int64_t at = platform.loop.TickCount() + kAnswerDelayMs;
@@ -121,17 +122,18 @@ class Explorer {
  private:
   fs::path root_;
   const std::vector<std::string>& lines_;
+  int64_t busyLines_;
   FindingSet findings_;
 };
 
 }  // namespace
 
 std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
-                                       const std::vector<std::string>& lines) {
+                                       const std::vector<std::string>& lines, int64_t busyLines) {
   std::vector<std::string> table{std::string()};
   table.insert(table.end(), lines.begin(), lines.end());
   const ScratchProgramFolder scratch(programRoot);
-  Explorer explorer(scratch.Root(), table);
+  Explorer explorer(scratch.Root(), table, busyLines);
 
   std::set<int32_t> reached;
   std::deque<Forcing> pending{Forcing{}};

@@ -21,9 +21,12 @@ struct ScriptFinding {
 // `programRoot`, once as it is and again with each IF it reaches forced each way, so that every
 // branch it can reach is taken; a wait for a key gets one. Lines no run reaches get the static
 // checks of LintLine. Saved variables go to a scratch copy, never to the program's own notes.
-// `lines` are the script's lines, the first line first. The findings are in line order.
+// `lines` are the script's lines, the first line first. The findings are in line order. A run
+// that goes `busyLines` lines without waiting is in a loop it will not leave and is halted.
+inline constexpr int64_t kCheckBusyLines = 200000;
 std::vector<ScriptFinding> CheckScript(const std::filesystem::path& programRoot,
-                                       const std::vector<std::string>& lines);
+                                       const std::vector<std::string>& lines,
+                                       int64_t busyLines = kCheckBusyLines);
 
 // "error NUMBER: TEXT (SOURCE)".
 std::string FindingText(const ScriptFinding& finding);

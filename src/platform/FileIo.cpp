@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
+#include <set>
+
+#include "platform/SaveJournal.h"
 
 namespace sylvor {
 
@@ -27,22 +28,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
+namespace fs = std::filesystem;
 
-// Writes `bytes` to a fresh temporary file beside `path`, with the old file's permissions;
-// its name, or nothing when anything failed (nothing is left behind then).
-std::optional<std::string> WriteTemporary(const std::filesystem::path& path,
-                                          std::string_view bytes) {
+// Writes `bytes` to a fresh temporary file beside `path`, with the old file's permissions, and
+// flushes it; the file, or nothing when anything failed (nothing is left behind then).
+std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view bytes) {
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file without write bits is read-only even for the superuser, who passes access().
@@ -51,18 +41,15 @@ std::optional<std::string> WriteTemporary(const std::filesystem::path& path,
     return std::nullopt;
   }
 
-  std::string temp = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return std::nullopt;
+  std::optional<LockedFile> temp = LockedFile::Create(TempTemplateFor(path));
+  if (!temp) return std::nullopt;
   const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
   }();
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
-    ::unlink(temp.c_str());
+  if (!temp->SetMode(mode) || !temp->Write(bytes) || !temp->Sync()) {
+    ::unlink(temp->Path().c_str());
     return std::nullopt;
   }
   return temp;
@@ -70,33 +57,90 @@ std::optional<std::string> WriteTemporary(const std::filesystem::path& path,
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::optional<std::string> temp = WriteTemporary(path, bytes);
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  // A batch that a killed writer left half done goes first, or finishing it later would put
+  // its older files over this one.
+  FinishInterruptedWrites({path.parent_path()});
+  const std::optional<LockedFile> temp = WriteTemporary(path, bytes);
   if (!temp) return false;
-  if (::rename(temp->c_str(), path.c_str()) == 0) return true;
-  ::unlink(temp->c_str());
-  return false;
+  if (::rename(temp->Path().c_str(), path.c_str()) != 0) {
+    ::unlink(temp->Path().c_str());
+    return false;
+  }
+  // The file is replaced; flushing its folder only makes that outlast a power cut.
+  SyncFolder(path.parent_path());
+  return true;
 }
 
 FileBatch::~FileBatch() {
-  for (const Staged& file : staged_) ::unlink(file.temp.c_str());
+  for (const Staged& file : staged_) ::unlink(file.temp.Path().c_str());
 }
 
-bool FileBatch::Stage(const std::filesystem::path& path, std::string_view bytes) {
-  std::optional<std::string> temp = WriteTemporary(path, bytes);
+bool FileBatch::Stage(const fs::path& path, std::string_view bytes) {
+  std::optional<LockedFile> temp = WriteTemporary(path, bytes);
   if (!temp) return false;
   staged_.push_back({path, std::move(*temp)});
   return true;
 }
 
 bool FileBatch::Commit() {
-  bool ok = true;
+  std::vector<StagedRename> renames;
+  std::set<fs::path> folders{journalFolder_};
   for (const Staged& file : staged_) {
-    if (ok && ::rename(file.temp.c_str(), file.path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(file.temp.c_str());
+    renames.push_back({file.temp.Path(), file.path});
+    folders.insert(file.path.parent_path());
+  }
+  // As for one file: what a killed writer left half done goes first.
+  FinishInterruptedWrites({folders.begin(), folders.end()});
+  // One file needs no journal: its rename is all or none.
+  std::optional<LockedFile> journal;
+  if (renames.size() > 1) {
+    journal = WriteJournal(journalFolder_, renames);
+    if (!journal) return false;
+  }
+  size_t renamed = 0;
+  for (const StagedRename& rename : renames) {
+    if (::rename(rename.temp.c_str(), rename.target.c_str()) == 0) {
+      ++renamed;
+    } else {
+      ::unlink(rename.temp.c_str());
+    }
   }
   staged_.clear();
-  return ok;
+  for (const fs::path& folder : folders) SyncFolder(folder);
+  if (journal) {
+    ::unlink(journal->Path().c_str());
+    SyncFolder(journalFolder_);
+  }
+  return renamed == renames.size();
+}
+
+void FinishInterruptedWrites(const std::vector<fs::path>& folders) {
+  const auto entries = [](const fs::path& folder) {
+    std::vector<fs::path> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      names.push_back(it->path());
+    }
+    return names;
+  };
+  // Journals first: they need their temporary files.
+  for (const fs::path& folder : folders) {
+    for (const fs::path& journal : entries(folder)) {
+      if (!IsJournalName(journal.filename().string()) || !LockedFile::Abandoned(journal)) continue;
+      // A journal cut short was being written when its writer died: nothing was renamed yet.
+      if (const auto renames = ReadJournal(journal)) FinishRenames(*renames);
+      ::unlink(journal.c_str());
+      SyncFolder(folder);
+    }
+  }
+  for (const fs::path& folder : folders) {
+    for (const fs::path& file : entries(folder)) {
+      if (IsTempName(file.filename().string()) && LockedFile::Abandoned(file)) {
+        ::unlink(file.c_str());
+      }
+    }
+  }
 }
 
 }  // namespace sylvor

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "platform/FileIo.h"
+#include "platform/TempFile.h"
+
 namespace sylvor {
 
 namespace {
@@ -95,6 +98,11 @@ ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executableDir) 
 ProgramFolder ProgramFolder::OfThisProgram() {
   std::error_code ec;
   return Locate(std::filesystem::read_symlink("/proc/self/exe", ec).parent_path());
+}
+
+void RecoverInterruptedWrites(const ProgramFolder& folder) {
+  FinishInterruptedWrites({folder.Root() / "notes", folder.Root() / "spells"});
+  RemoveAbandonedTempFiles();
 }
 
 }  // namespace sylvor

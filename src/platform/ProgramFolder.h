@@ -34,6 +34,11 @@ class ProgramFolder {
 // folder or a broken link where such a link belongs becomes the link.
 void UpdateUserFolder(const std::filesystem::path& installed, const std::filesystem::path& user);
 
+// At start-up, before the store is read: a save that a killed program had begun to rename is
+// finished, and the temporary files that killed programs left behind, in the folders the
+// program writes (notes, spells) and in the temporary folder, are removed.
+void RecoverInterruptedWrites(const ProgramFolder& folder);
+
 // A name with "\" separators as a path of this platform.
 std::filesystem::path PathFromName(std::string_view name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,8 +66,9 @@ class SessionViewFactory {
   virtual std::unique_ptr<CoverView> CreateCover() = 0;
   virtual MainWindowControl& MainWindow() = 0;
   // Fetches an http or https address into `file` within a bounded time and size; false when
-  // it failed.
-  virtual bool Download(const std::string& url, const std::filesystem::path& file) = 0;
+  // it failed. Gives up at once when `stopRequested` turns true (Escape during the fetch).
+  virtual bool Download(const std::string& url, const std::filesystem::path& file,
+                        const std::function<bool()>& stopRequested) = 0;
 };
 
 }  // namespace sylvor

@@ -32,6 +32,11 @@ std::string IndexValue(const IniDocument& index, std::string_view section, std::
   return std::string(Utf8Prefix(value, kIndexReadLimit));
 }
 
+StoreStatus SaveFailure(std::string_view name) {
+  return {"The ritual \"" + std::string(name) + "\" could not be saved" +
+          std::string(kWriteFailure)};
+}
+
 std::string ListKey(int64_t index) {
   return "list" + std::to_string(index);
 }
@@ -48,6 +53,19 @@ int64_t ParseCount(std::string_view text) {
   if (!(count >= 1)) return 0;
   if (count > static_cast<double>(kMaxRitualCount)) return kMaxRitualCount + 1;
   return static_cast<int64_t>(count);
+}
+
+// The index as it stands, to be changed and written back; nothing when it exists but cannot be
+// read, so that a write never replaces what it could not read.
+std::optional<IniDocument> IndexForUpdate(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::string text;
+  if (std::filesystem::exists(file, ec)) {
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) return std::nullopt;
+    text = DecodeText(std::move(*bytes));
+  }
+  return IniDocument::Parse(text);
 }
 
 // Reads a file that may be missing: no value when it is, false when it exists but fails.
@@ -89,9 +107,13 @@ std::filesystem::path RitualStore::IndexPath() const {
   return folder_.Join("notes\\Settings.ini");
 }
 
+std::filesystem::path RitualStore::NotesFolder() const {
+  return folder_.Root() / "notes";
+}
+
 std::filesystem::path RitualStore::NotesFile(std::string_view name,
                                              std::string_view extension) const {
-  return folder_.Root() / "notes" / (std::string(name) + std::string(extension));
+  return NotesFolder() / (std::string(name) + std::string(extension));
 }
 
 std::filesystem::path RitualStore::ScriptFile(std::string_view name) const {
@@ -105,16 +127,10 @@ std::string RitualStore::ReadIndexValue(std::string_view section, std::string_vi
 
 bool RitualStore::WriteIndexValue(std::string_view section, std::string_view key,
                                   std::string_view value, const std::filesystem::path& file) {
-  std::error_code ec;
-  std::string text;
-  if (std::filesystem::exists(file, ec)) {
-    std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) return false;
-    text = DecodeText(std::move(*bytes));
-  }
-  IniDocument index = IniDocument::Parse(text);
-  index.Set(section, key, value);
-  return WriteFileAtomically(file, index.Serialize());
+  std::optional<IniDocument> index = IndexForUpdate(file);
+  if (!index) return false;
+  index->Set(section, key, value);
+  return WriteFileAtomically(file, index->Serialize());
 }
 
 bool RitualStore::CreateIndexIfMissing() {
@@ -143,20 +159,25 @@ std::vector<std::string> RitualStore::ReadRitualNames() const {
 
 StoreStatus RitualStore::AddRitual(std::string_view name, const std::vector<std::string>& rows,
                                    std::string_view inventory, std::string_view notes) {
-  StoreStatus status = SaveRitualFiles(name, rows, inventory, notes);
-  if (!status.Ok()) return status;
-  // A hand-edited count may hide entries beyond it: the new entry takes the first free key from
-  // the count on, so that no ritual is overwritten, and the hidden ones are listed again.
-  const IniDocument index = ReadIndex(IndexPath());
-  int64_t slot = ritualCount_;
-  while (index.Get("LIST", ListKey(slot))) ++slot;
-  const int64_t count = slot + 1;
-  // The count goes last: until it is written the new key lies beyond the list and is ignored.
-  if (!WriteIndexValue("LIST", ListKey(slot), name, IndexPath()) ||
-      !WriteIndexValue("DATA", "Spells", std::to_string(count), IndexPath())) {
-    return {"The files of the ritual \"" + std::string(name) +
-            "\" were saved, but it could not be added to the list of rituals" +
-            std::string(kWriteFailure)};
+  if (std::string problem = RitualNameProblem(name); !problem.empty()) {
+    return {problem + " Nothing was saved."};
+  }
+  // The files and the index change together: a ritual is listed with its files or not at all.
+  std::optional<IniDocument> index = IndexForUpdate(IndexPath());
+  FileBatch batch(NotesFolder());
+  int64_t count = ritualCount_ + 1;
+  if (index) {
+    // A hand-edited count may hide entries beyond it: the new entry takes the first free key
+    // from the count on, so that no ritual is overwritten, and the hidden ones are listed again.
+    int64_t slot = ritualCount_;
+    while (index->Get("LIST", ListKey(slot))) ++slot;
+    count = slot + 1;
+    index->Set("LIST", ListKey(slot), name);
+    index->Set("DATA", "Spells", std::to_string(count));
+  }
+  if (!index || !StageRitualFiles(batch, name, rows, inventory, notes) ||
+      !batch.Stage(IndexPath(), index->Serialize()) || !batch.Commit()) {
+    return SaveFailure(name);
   }
   ritualCount_ = count;
   return {};
@@ -168,17 +189,21 @@ StoreStatus RitualStore::SaveRitualFiles(std::string_view name,
   if (std::string problem = RitualNameProblem(name); !problem.empty()) {
     return {problem + " Nothing was saved."};
   }
-  std::string script;
-  for (const std::string& row : rows) (script += row) += kCrLf;
-  FileBatch batch;
-  const bool staged = batch.Stage(ScriptFile(name), script) &&
-                      batch.Stage(NotesFile(name, ".rec"), WithCrLf(inventory) + "\r\n") &&
-                      batch.Stage(NotesFile(name, ".not"), WithCrLf(notes) + "\r\n");
-  if (!staged || !batch.Commit()) {
-    return {"The ritual \"" + std::string(name) + "\" could not be saved" +
-            std::string(kWriteFailure)};
+  FileBatch batch(NotesFolder());
+  if (!StageRitualFiles(batch, name, rows, inventory, notes) || !batch.Commit()) {
+    return SaveFailure(name);
   }
   return {};
+}
+
+bool RitualStore::StageRitualFiles(FileBatch& batch, std::string_view name,
+                                   const std::vector<std::string>& rows, std::string_view inventory,
+                                   std::string_view notes) const {
+  std::string script;
+  for (const std::string& row : rows) (script += row) += kCrLf;
+  return batch.Stage(ScriptFile(name), script) &&
+         batch.Stage(NotesFile(name, ".rec"), WithCrLf(inventory) + "\r\n") &&
+         batch.Stage(NotesFile(name, ".not"), WithCrLf(notes) + "\r\n");
 }
 
 StoreStatus RitualStore::RemoveRitualEntry(std::vector<std::string> names, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 
 namespace sylvor {
@@ -27,7 +28,8 @@ struct StoreStatus {
 
 // The Book of Shadows on disk: the index notes/Settings.ini with the count and the names, and
 // for a ritual N the files notes/N.rec (inventory), notes/N.not (notes) and spells/N.txt
-// (script). Files are written whole and crash-safe; the store makes files, never folders.
+// (script). Files are written whole and crash-safe, a ritual's files and its entry together;
+// the store makes files, never folders.
 class RitualStore {
  public:
   explicit RitualStore(const ProgramFolder& folder) : folder_(folder) {}
@@ -51,12 +53,12 @@ class RitualStore {
   // The names list0 to list(RitualCount - 1); a missing key is an empty name.
   std::vector<std::string> ReadRitualNames() const;
 
-  // Adds a list entry and writes the three files; a second ritual of a name overwrites the
-  // files of the first. The entry never replaces one that exists: it takes the first free key
-  // from the count on. Files first, then the index: on failure the index is as it was.
+  // Adds a list entry and writes the three files, all or none; a second ritual of a name
+  // overwrites the files of the first. The entry never replaces one that exists: it takes the
+  // first free key from the count on.
   StoreStatus AddRitual(std::string_view name, const std::vector<std::string>& rows,
                         std::string_view inventory, std::string_view notes);
-  // Rewrites the three files of a ritual; the index is not touched.
+  // Rewrites the three files of a ritual, all or none; the index is not touched.
   StoreStatus SaveRitualFiles(std::string_view name, const std::vector<std::string>& rows,
                               std::string_view inventory, std::string_view notes);
   // Removes the first entry equal to `name` from `names` (the list in index order) and writes
@@ -66,8 +68,12 @@ class RitualStore {
   std::optional<RitualFiles> ReadRitual(std::string_view name) const;
 
  private:
+  std::filesystem::path NotesFolder() const;
   std::filesystem::path NotesFile(std::string_view name, std::string_view extension) const;
   std::filesystem::path ScriptFile(std::string_view name) const;
+  bool StageRitualFiles(FileBatch& batch, std::string_view name,
+                        const std::vector<std::string>& rows, std::string_view inventory,
+                        std::string_view notes) const;
 
   const ProgramFolder& folder_;
   int64_t ritualCount_ = 0;

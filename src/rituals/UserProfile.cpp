@@ -26,9 +26,10 @@ void ApplyUserProfile(const UserProfile& profile, UserValues& user) {
 }
 
 bool SaveUserProfile(const UserProfile& profile, SettingsStore& store, UserValues& user) {
-  const bool saved = store.WriteSetting(kFile, "settings", "name", profile.name) &&
-                     store.WriteSetting(kFile, "settings", "trigger", profile.trigger) &&
-                     store.WriteSetting(kFile, "settings", "gender", GenderText(profile.male));
+  // One write: a profile is never left half saved.
+  const bool saved = store.WriteSettings(
+      kFile, "settings",
+      {{"name", profile.name}, {"trigger", profile.trigger}, {"gender", GenderText(profile.male)}});
   if (saved) ApplyUserProfile(profile, user);
   return saved;
 }

@@ -36,7 +36,7 @@ class SessionWindow : public SessionHost {
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }
   bool Download(const std::string& url, const std::filesystem::path& file) override {
-    return factory_.Download(url, file);
+    return factory_.Download(url, file, [this] { return ctx_.state.stopRequested; });
   }
 
   Interpreter& ScriptInterpreter() { return interpreter_; }

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/ErrorReporter.h"
 #include "platform/ProgramFolder.h"
@@ -30,7 +33,6 @@ class SettingsStore {
   // Writes the value, creating file, section and key as needed; false after a reported failure.
   bool WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
                     std::string_view value);
-
   struct KeyValue {
     std::string key;
     std::string_view value;
@@ -39,6 +41,10 @@ class SettingsStore {
   // one after the other; a failure is reported once (naming the first key). Nothing is written
   // for no keys.
   bool WriteSettings(int16_t fileId, std::string_view section, std::span<const KeyValue> values);
+  bool WriteSettings(int16_t fileId, std::string_view section,
+                     std::initializer_list<KeyValue> values) {
+    return WriteSettings(fileId, section, std::span(values.begin(), values.size()));
+  }
 
   // The user's name as start-up reads it: "User" until one is set.
   std::string UserName() {

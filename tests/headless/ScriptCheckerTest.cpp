@@ -1,7 +1,12 @@
 // The script checker: every line that would fail, from runs that take every branch and from a
 // look at the lines no run reaches.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -88,6 +93,36 @@ TEST(ScriptChecker, SavedVariablesNeverReachTheProgramFolder) {
   EXPECT_EQ(Check(home, "<loadvars>\r\n<set 2> new\r\n<savevars>\r\n"), std::vector<std::string>{});
   EXPECT_EQ(home.Read("notes/vars.ini"), "[suggestions\\x]\r\n1=kept\r\n");
   EXPECT_TRUE(std::filesystem::exists(home.Path() / "spells"));
+}
+
+// A loop that grows a text and shows it, run up to the busy limit: what the runs show is not
+// kept, so the check needs little memory (it kept every text shown, gigabytes for these four
+// lines). The check runs in a child whose address space has a few hundred megabytes to spare.
+TEST(ScriptChecker, ALoopThatGrowsAShownTextNeedsLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator holds on to what is freed";
+#endif
+  test::TempFolder home;
+  const std::vector<std::string> lines =
+      Lines("loop:\n<set 1> %1%x\n<chant> %1%\n<gotolabel> loop");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t spare = 256 << 20;
+    const rlimit limit{pages * ::sysconf(_SC_PAGESIZE) + spare, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(2);
+    try {
+      // Nothing fails in the script: memory running out would show as a finding.
+      ::_exit(CheckScript(home.Path(), lines).empty() ? 0 : 1);
+    } catch (const std::bad_alloc&) {
+      ::_exit(1);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(ScriptChecker, ReportLineNamesFileLineNumberTextAndSource) {

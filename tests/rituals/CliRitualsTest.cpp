@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SaveJournal.h"
 #include "rituals/Catalogue.h"
 #include "support/TempFolder.h"
 
@@ -100,6 +101,33 @@ TEST_F(CliRituals, FailuresAndBadUsageHaveTheirExitStatus) {
   for (const Case& c : cases) EXPECT_EQ(Run(c.arguments).status, c.status) << c.arguments;
   EXPECT_FALSE(std::filesystem::exists(home.Path() / "x.txt"));
   EXPECT_EQ(Run("list").output, "");
+}
+
+// A save killed between its renames: the ritual's new script is in place, its new notes still
+// wait beside the old ones, and the journal names both. Any start of the tool finishes it.
+TEST_F(CliRituals, AStartFinishesTheSaveOfAKilledWriter) {
+  ASSERT_EQ(Run("add Moon " + File("rows.txt", "<chant> old\n") + " " + File("inv.txt", "old\n") +
+                " " + File("notes.txt", "old\n"))
+                .status,
+            0);
+  const std::filesystem::path notes = home.Path() / "notes";
+  const StagedRename script{home.Write("spells/Moon.txt.sylvor-Ab12Cd", "<chant> new\r\n"),
+                            home.Path() / "spells/Moon.txt"};
+  const StagedRename text{home.Write("notes/Moon.not.sylvor-Xy34Zw", "new\r\n"),
+                          notes / "Moon.not"};
+  ASSERT_TRUE(WriteJournal(notes, {script, text}));  // let go of at once, as by a killed writer
+  ASSERT_EQ(std::rename(script.temp.c_str(), script.target.c_str()), 0);
+  home.Write("spells/Sun.txt.sylvor-Qq11Ww", "left by another killed writer");
+
+  EXPECT_EQ(Run("show Moon").output, "notes\tnew\ninventory\told\nrow\t<chant> new\n");
+  std::vector<std::string> left;
+  for (const char* folder : {"notes", "spells"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path() / folder)) {
+      left.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Moon.not", "Moon.rec", "Moon.txt", "Settings.ini"}));
 }
 
 TEST_F(CliRituals, FilesListsWhatTheCatalogueLoads) {

@@ -114,6 +114,19 @@ TEST(SettingsStore, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
             "75\\r\\nDescription: Path/File access error\\r\\n");
 }
 
+TEST(SettingsStore, SeveralKeysAreWrittenTogetherAndAFailureIsReportedOnce) {
+  TestProgram t;
+  const auto path = t.folder.Write("notes/vars.ini", "[s]\r\n1=old\r\n");
+  ASSERT_TRUE(t.program.store.WriteSettings(kVariables, "S", {{"1", "one"}, {"2", "two"}}));
+  EXPECT_EQ(t.folder.Read("notes/vars.ini"), "[s]\r\n1=one\r\n2=two\r\n");
+
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(t.program.store.WriteSettings(kVariables, "s", {{"3", "x"}, {"4", "y"}}));
+  EXPECT_EQ(t.folder.Read("notes/vars.ini"), "[s]\r\n1=one\r\n2=two\r\n");
+  ASSERT_EQ(t.Events().size(), 1u);
+  EXPECT_NE(t.Events()[0].find("titled '3' in the 's' section"), std::string::npos);
+}
+
 TEST(SettingsStore, MissingNotesFolderReadsDefaultsAndReportsWrites) {
   TestProgram t;
   std::filesystem::remove_all(t.folder.Path() / "notes");

@@ -1,10 +1,16 @@
 // The desktop program as a user starts it from a terminal: a session file, "/go" and "/exit"
 // run its ritual with real media and end the program (needs an X display, as under ./test).
+// The program's output, with its session log (every text shown, every media file started),
+// goes into the test's log, and the test reads in it what the user saw.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "support/SessionFileWriter.h"
@@ -43,13 +49,43 @@ TEST(EndToEnd, LoadGoAndExitRunTheSessionOfTheFileAndEndTheProgram) {
     file.Set(record, value);
   }
   const auto session = home.Write("short.syl", file.Bytes(412));
+  // What a killed save left behind goes at the start.
+  const auto left = home.Write("notes/vars.ini.sylvor-Ab12Cd", "[induction]\r\n1=half");
 
-  const std::string command = "SYLVOR_HOME=" + home.Path().string() + " timeout 120 " +
+  const std::string command = "SYLVOR_HOME=" + home.Path().string() +
+                              " QT_LOGGING_RULES=sylvor.session.info=true timeout 120 " +
                               (shipped / "sylvor").string() + " /load=" + session.string() +
-                              " /go /exit >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
+                              " /go /exit 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (const size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+    output.append(buffer.data(), n);
+  }
+  const int status = ::pclose(pipe);
+  std::cout << "The program's output:\n" << output << "(end of output)\n";
+
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The pieces of the ritual's text, in order, make up the text with the user's name.
+  std::istringstream lines(output);
+  std::string shown;
+  int started = 0;
+  const std::string textLine = "sylvor.session: TextForm text: ";
+  const std::string mediaLine = "sylvor.session: media started: ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(textLine) && line.size() > textLine.size()) {
+      shown += (shown.empty() ? "" : " ") + line.substr(textLine.size());
+    }
+    if (line.starts_with(mediaLine) &&
+        (line.ends_with("/videos/space.avi") || line.ends_with("/audio/22.mp3"))) {
+      ++started;
+    }
+  }
+  EXPECT_EQ(shown, "Blessed be, Morgana.");
+  EXPECT_EQ(started, 2) << "the video and the background audio start";
+  EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 }  // namespace

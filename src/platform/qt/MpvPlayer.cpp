@@ -8,6 +8,7 @@
 
 #include "platform/qt/MpvVideoWidget.h"
 #include "platform/qt/QtViews.h"
+#include "platform/qt/SessionLog.h"
 
 namespace sylvor {
 
@@ -84,6 +85,9 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
   switch (event.event_id) {
     case MPV_EVENT_START_FILE:
       awaitingStart_ = false;
+      break;
+    case MPV_EVENT_FILE_LOADED:
+      qCInfo(sessionLog).noquote() << "media started:" << QString::fromStdString(fileName_);
       break;
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);

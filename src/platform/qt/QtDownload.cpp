@@ -1,5 +1,6 @@
 #include "platform/qt/QtDownload.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -10,9 +11,10 @@
 namespace sylvor {
 
 bool DownloadToFile(const std::string& url, const std::filesystem::path& file, int timeoutMs,
-                    int64_t maxBytes) {
+                    int64_t maxBytes, const std::function<bool()>& stopRequested) {
   const QUrl address(QString::fromStdString(url));
-  if (!address.isValid() || (address.scheme() != "http" && address.scheme() != "https")) {
+  if (stopRequested() || !address.isValid() ||
+      (address.scheme() != "http" && address.scheme() != "https")) {
     return false;
   }
   QFile out(QString::fromStdString(file.string()));
@@ -42,10 +44,20 @@ bool DownloadToFile(const std::string& url, const std::filesystem::path& file, i
   };
   QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
   QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+  // A stop comes from a key handler that runs in the wait; once the events that were due have
+  // run, the wait would block: the time to look.
+  const QMetaObject::Connection watch = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, reply, [&] {
+        if (!failed && stopRequested()) {
+          failed = true;
+          reply->abort();
+        }
+      });
   deadline.start(timeoutMs);
   if (!reply->isFinished()) wait.exec();
   if (!failed) take();
   const bool ok = !failed && reply->error() == QNetworkReply::NoError && out.flush();
+  QObject::disconnect(watch);
   reply->deleteLater();
   return ok;
 }

@@ -135,8 +135,9 @@ std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() {
   return std::make_unique<QtCover>(SessionScreen());
 }
 
-bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file) {
-  return DownloadToFile(url, file, kDownloadTimeoutMs, kDownloadMaxBytes);
+bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file,
+                                    const std::function<bool()>& stopRequested) {
+  return DownloadToFile(url, file, kDownloadTimeoutMs, kDownloadMaxBytes, stopRequested);
 }
 
 }  // namespace sylvor

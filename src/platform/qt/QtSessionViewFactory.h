@@ -33,7 +33,8 @@ class QtSessionViewFactory : public SessionViewFactory {
   SessionViews CreateSessionViews() override;
   std::unique_ptr<CoverView> CreateCover() override;
   MainWindowControl& MainWindow() override { return mainControl_; }
-  bool Download(const std::string& url, const std::filesystem::path& file) override;
+  bool Download(const std::string& url, const std::filesystem::path& file,
+                const std::function<bool()>& stopRequested) override;
 
  private:
   QPointer<QWidget> mainWindow_;

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/SessionLog.h"
+
 namespace sylvor {
 
 namespace {
@@ -44,6 +46,7 @@ QtLabel::QtLabel(QLabel* label) : QtView(label) {
 
 void QtLabel::SetCaption(const std::string& caption) {
   label()->setText(QString::fromStdString(caption));
+  qCInfo(sessionLog).noquote() << label()->window()->objectName() << "text:" << label()->text();
   label()->setAccessibleName(label()->text());
   FitToText();
 }

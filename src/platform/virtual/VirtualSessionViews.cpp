@@ -461,7 +461,8 @@ MainWindowControl& VirtualSessionViewFactory::MainWindow() {
 }
 
 bool VirtualSessionViewFactory::Download(const std::string& /*url*/,
-                                         const std::filesystem::path& /*file*/) {
+                                         const std::filesystem::path& /*file*/,
+                                         const std::function<bool()>& /*stopRequested*/) {
   return false;
 }
 

@@ -39,7 +39,8 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   std::unique_ptr<CoverView> CreateCover() override;
   MainWindowControl& MainWindow() override;
   // There is no network here: every fetch fails.
-  bool Download(const std::string& url, const std::filesystem::path& file) override;
+  bool Download(const std::string& url, const std::filesystem::path& file,
+                const std::function<bool()>& stopRequested) override;
 
   // Sends a key to the session window that is open, as a user's key press would.
   void KeyDown(int code);

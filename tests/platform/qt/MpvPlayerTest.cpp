@@ -210,6 +210,39 @@ TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
   }
 }
 
+// Players that go while mpv still delivers their events (a session closed in the middle of its
+// media): every round ends a player at another moment of its playing, with its wake-ups and
+// events on the way. Nothing of a gone player may run afterwards (the sanitizer build sees a
+// use after free), and a new player plays as ever.
+TEST_F(MpvPlayerTest, PlayersDestroyedWhileEventsArriveLeaveNothingBehind) {
+  QWidget window;
+  const std::string video = (folder_.Path() / "clip.mkv").string();
+  ASSERT_TRUE(
+      test::GenerateMedia(video,
+                          "-f lavfi -i testsrc=size=64x48:rate=50:duration=2 -f lavfi -i "
+                          "sine=frequency=440:duration=2 -c:v mjpeg -pix_fmt yuvj444p -shortest"));
+  int playing = 0;
+  for (int round = 0; round < 40; ++round) {
+    auto player = round % 2 == 0 ? std::make_unique<MpvPlayer>(&window, MpvOptions{{"ao", "null"}})
+                                 : std::make_unique<MpvPlayer>(MpvOptions{{"ao", "null"}});
+    player->SetVisible(true);
+    player->SetFileName(round % 2 == 0 ? video : Media("tone.wav"));
+    const int64_t until = loop_.TickCount() + (round / 2) % 10 * 7;
+    while (loop_.TickCount() < until) loop_.WaitForEvents(until);
+    playing += player->PlayState() == MediaPlayer::kPlaying;
+    player.reset();
+    loop_.PumpEvents();
+  }
+  EXPECT_EQ(playing, 40);
+
+  MpvPlayer after(MpvOptions{{"ao", "null"}});
+  after.SetFileName(Media("short.wav"));
+  const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+  while (after.Duration() == 0 && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);
+  EXPECT_NEAR(after.Duration(), 0.3, 0.01);
+  WaitWhilePlaying(after);
+}
+
 TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
   QWidget window;
   VirtualPlatform recording;

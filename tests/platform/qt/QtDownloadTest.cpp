@@ -2,8 +2,11 @@
 // server on this machine.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 #include "platform/qt/QtDownload.h"
@@ -44,12 +47,14 @@ std::string Response(const char* status, const std::string& body) {
 
 constexpr int kTimeoutMs = 2000;
 constexpr int64_t kMaxBytes = 1000;
+const std::function<bool()> kNeverStop = [] { return false; };
 
 TEST(QtDownload, FetchesAnHttpAddressIntoTheFile) {
   test::TempFolder folder;
   const std::string body(kMaxBytes, 'p');
   TinyServer server(Response("200 OK", body));
-  ASSERT_TRUE(DownloadToFile(server.Url(), folder.Path() / "p.png", kTimeoutMs, kMaxBytes));
+  ASSERT_TRUE(
+      DownloadToFile(server.Url(), folder.Path() / "p.png", kTimeoutMs, kMaxBytes, kNeverStop));
   EXPECT_EQ(folder.Read("p.png"), body);
 }
 
@@ -66,8 +71,29 @@ TEST(QtDownload, RefusesWhatCannotOrMustNotBeFetched) {
        {Case{"larger than allowed", tooLarge.Url()}, Case{"not found", missing.Url()},
         Case{"never answers", silent.Url()}, Case{"not the web", missing.Url("ftp")},
         Case{"a local file", "file:///etc/hostname"}, Case{"no address at all", "://"}}) {
-    EXPECT_FALSE(DownloadToFile(c.url, folder.Path() / "p.png", kTimeoutMs, kMaxBytes)) << c.what;
+    EXPECT_FALSE(DownloadToFile(c.url, folder.Path() / "p.png", kTimeoutMs, kMaxBytes, kNeverStop))
+        << c.what;
   }
+}
+
+// Escape while a picture is fetched: the key's handler sets the stop request in the wait, and
+// the fetch ends then, not at its time limit.
+TEST(QtDownload, EndsAtOnceWhenAStopIsRequested) {
+  test::TempFolder folder;
+  TinyServer silent("");
+  constexpr int kLongTimeoutMs = 60000;
+  bool stop = false;
+  QTimer::singleShot(200, [&stop] { stop = true; });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(DownloadToFile(silent.Url(), folder.Path() / "p.png", kLongTimeoutMs, kMaxBytes,
+                              [&stop] { return stop; }));
+  EXPECT_LT(clock.elapsed(), kLongTimeoutMs / 4);
+
+  // A stop requested before the fetch: nothing is fetched.
+  TinyServer server(Response("200 OK", "p"));
+  EXPECT_FALSE(DownloadToFile(server.Url(), folder.Path() / "q.png", kTimeoutMs, kMaxBytes,
+                              [] { return true; }));
 }
 
 }  // namespace

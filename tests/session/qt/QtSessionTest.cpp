@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -39,15 +42,11 @@ QWidget* TopLevel(const char* name) {
   return nullptr;
 }
 
-TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
-  test::TempFolder folder;
-  QtEventLoop loop;
-  QtDialogs dialogs;
-  Program program(test::MakeProgramFolder(folder), loop, dialogs);
+// A session of text only, with `script` as its induction.
+void PrepareTextSession(Program& program, const test::TempFolder& folder, std::string_view script) {
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   Configuration& config = program.config;
-  config.InductionFile =
-      folder.Write("script.txt", "<chant> Hail, guardians\r\n<chant> Blessed be").string();
+  config.InductionFile = folder.Write("script.txt", script).string();
   for (Setting off :
        {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
         Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
@@ -57,6 +56,14 @@ TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
   config.SetValue(Setting::chkTextOnly, 1);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
+}
+
+TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
+  test::TempFolder folder;
+  QtEventLoop loop;
+  QtDialogs dialogs;
+  Program program(test::MakeProgramFolder(folder), loop, dialogs);
+  PrepareTextSession(program, folder, "<chant> Hail, guardians\r\n<chant> Blessed be");
 
   QWidget mainWindow;
   TestMainWindow mainControl(mainWindow);
@@ -82,6 +89,43 @@ TEST(QtSession, ShowsThePiecesInTheTextWindowThenBringsTheMainWindowBack) {
   EXPECT_TRUE(mainWindow.isVisible());
   EXPECT_FALSE(TopLevel("frmHypno")->isVisible());
   EXPECT_FALSE(TopLevel("TextForm")->isVisible());
+}
+
+// Escape while <showimage> fetches its picture from a server that never answers: the session
+// ends then, long before the fetch's 10 s limit, and the script goes no further.
+TEST(QtSession, EscapeEndsAPictureDownloadAtOnce) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  test::TempFolder folder;
+  QtEventLoop loop;
+  QtDialogs dialogs;
+  Program program(test::MakeProgramFolder(folder), loop, dialogs);
+  PrepareTextSession(program, folder,
+                     "<showimage> http://127.0.0.1:" + std::to_string(silent.serverPort()) +
+                         "/p.png,1000,50,50\r\n<set 1> reached\r\n");
+  QWidget mainWindow;
+  TestMainWindow mainControl(mainWindow);
+  VirtualPlatform recording;
+  QtSessionViewFactory factory(&mainWindow, mainControl, [&recording](QWidget*) {
+    return MakeRecordingPlayers(recording.recorder, recording.loop);
+  });
+  bool connected = false;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    connected = true;
+    QTimer::singleShot(100, [] {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(TopLevel("frmHypno"), &escape);
+    });
+  });
+
+  SessionWindow session(program.ForSession(), SessionLaunch{}, factory);
+  QElapsedTimer clock;
+  clock.start();
+  session.Run();
+  EXPECT_TRUE(connected);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(program.state.variables[1], "");
+  EXPECT_TRUE(mainWindow.isVisible());
 }
 
 }  // namespace
