@@ -30,8 +30,8 @@ void ForEachLine(std::string_view text, OnLine onLine) {
     const char* stop = std::min(cr, lf);
     onLine(std::string_view(p, static_cast<size_t>(stop - p)));
     if (stop == end) break;
-    // CR LF is one line end; a lone CR or LF is one too.
-    p = (stop == cr && stop + 1 == lf) ? lf + 1 : stop + 1;
+    // CR LF is one line end; a lone CR or LF is one too (`lf` is `end` when no LF is left).
+    p = (stop == cr && lf != end && stop + 1 == lf) ? lf + 1 : stop + 1;
     if (cr < p) cr = FindOrEnd(p, end, '\r');
     if (lf < p) lf = FindOrEnd(p, end, '\n');
   }
