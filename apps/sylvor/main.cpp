@@ -10,10 +10,10 @@
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/FlashModule.h"
-#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/SessionPlayers.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   sylvor::MainWindow window(
       program.ForSession(), dialogs,
       [&](QWidget* sessionWindow) {
-        return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
+        return sylvor::MakeSessionPlayers(sessionWindow, dialogs, program.folder.Join("flash"),
+                                          [] { return sylvor::LoadMediaLibrary(); });
       },
       [&rituals](const std::string& page, QWidget* parent) {
         return sylvor::MakeRitualsPage(page, rituals, parent);

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/Wait.h"
-#include "platform/qt/MpvPlayer.h"
-#include "platform/qt/MpvVideoWidget.h"
+#include "platform/qt/mpv/MpvPlayer.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 #include "platform/qt/QtEventLoop.h"
 
 namespace {

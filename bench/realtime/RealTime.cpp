@@ -35,9 +35,9 @@
 #include "bench/realtime/EscapeKey.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/Wait.h"
-#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/SessionPlayers.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/LoadRitualSession.h"
@@ -167,7 +167,9 @@ struct DesktopProgram {
         window(
             program.ForSession(), dialogs,
             [this](QWidget* sessionWindow) {
-              return MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
+              return MakeSessionPlayers(sessionWindow, dialogs, program.folder.Join("flash"), [] {
+                return LoadMediaLibrary({QString(SYLVOR_PROGRAM_DIR "/") + kMediaModule});
+              });
             },
             NoPages()) {
     RecordScreenSize(program.screen, ScreenOf());
@@ -187,8 +189,8 @@ double Median(std::vector<double> values) {
 
 void TimedSessions(DesktopProgram& desktop, const Prepare& prepare, int runs, bool busy) {
   const QSize screen = QGuiApplication::primaryScreen()->size();
-  const double script = ScriptSeconds(desktop.program.folder, prepare, screen.width(),
-                                      screen.height());
+  const double script =
+      ScriptSeconds(desktop.program.folder, prepare, screen.width(), screen.height());
   std::vector<double> drifts, cpus, peaks;
   for (int run = 1; run <= runs; ++run) {
     prepare(desktop.program.config);
@@ -234,7 +236,8 @@ void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
     escapeTimer.setSingleShot(true);
     QObject::connect(&escapeTimer, &QTimer::timeout, [&] {
       if (QWidget* window = SessionWindowWidget()) {
-        escape = std::thread([&latency, id = window->winId()] { latency = bench::EscapeToUnmapped(id); });
+        escape = std::thread(
+            [&latency, id = window->winId()] { latency = bench::EscapeToUnmapped(id); });
       }
     });
     escapeTimer.start(static_cast<int>(kEscapeAtMs));
@@ -282,10 +285,9 @@ int main(int argc, char** argv) {
   const Prepare text = [&script](Configuration& config) {
     config.LoadDefaults(3, true);
     config.InductionFile = script.string();
-    for (Setting off :
-         {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-          Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableCustom,
-          Setting::chkEnableSubliminals}) {
+    for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
+                        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
+                        Setting::chkEnableCustom, Setting::chkEnableSubliminals}) {
       config.SetValue(off, 0);
     }
   };

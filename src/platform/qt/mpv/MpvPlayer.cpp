@@ -1,13 +1,14 @@
-#include "platform/qt/MpvPlayer.h"
+#include "platform/qt/mpv/MpvPlayer.h"
 
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
-#include "platform/qt/MpvVideoWidget.h"
 #include "platform/qt/QtViews.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 
 namespace sylvor {
 
@@ -41,12 +42,14 @@ MpvOptions WithoutVideo(MpvOptions options) {
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)), video_(nullptr) {
+MpvPlayer::MpvPlayer(const MpvOptions& options, PlayerNotices notices)
+    : mpv_(WithoutVideo(options)), notices_(std::move(notices)), video_(nullptr) {
   Observe();
 }
 
-MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options)
+MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices)
     : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())),
+      notices_(std::move(notices)),
       video_(MakePicture(sessionWindow)) {
   // An OpenGL picture is ready once it has its context.
   videoReady_ = !MpvVideoWidget::CanDraw();
@@ -78,6 +81,7 @@ void MpvPlayer::Observe() {
   mpv_.Observe("time-pos", MPV_FORMAT_DOUBLE);
   mpv_.Observe("duration", MPV_FORMAT_DOUBLE);
   mpv_.Observe("idle-active", MPV_FORMAT_FLAG);
+  if (mpv_.OwnAudioOutput()) mpv_.Observe("current-ao", MPV_FORMAT_STRING);
 }
 
 void MpvPlayer::OnEvent(const mpv_event& event) {
@@ -85,6 +89,14 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
     case MPV_EVENT_START_FILE:
       awaitingStart_ = false;
       break;
+    case MPV_EVENT_END_FILE: {
+      // An end before the last load started belongs to a file that was replaced.
+      const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+      if (end->reason == MPV_END_FILE_REASON_ERROR && !awaitingStart_ && !loadPending_) {
+        Failed(mpv_error_string(end->error));
+      }
+      break;
+    }
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
       const std::string name = property->name;
@@ -93,6 +105,10 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
         position_ = hasDouble ? *static_cast<double*>(property->data) : 0;
       } else if (name == "duration") {
         duration_ = hasDouble ? *static_cast<double*>(property->data) : 0;
+      } else if (name == "current-ao" && property->format == MPV_FORMAT_STRING) {
+        // Every sound output failed and the last resort, none, took over.
+        const char* output = *static_cast<char**>(property->data);
+        if (std::string_view(output) == "null" && notices_.noSound) notices_.noSound();
       } else if (name == "idle-active" && property->format == MPV_FORMAT_FLAG) {
         // The end of playback: the audio has drained. An idle state from before the last
         // load started is old news.
@@ -115,7 +131,16 @@ void MpvPlayer::Load() {
   }
   loadPending_ = false;
   awaitingStart_ = true;
-  mpv_.Command({"loadfile", fileName_.c_str(), "replace"});
+  if (!mpv_.Command({"loadfile", fileName_.c_str(), "replace"})) Failed("mpv refused to open it");
+}
+
+void MpvPlayer::Failed(const char* why) {
+  std::fprintf(stderr, "sylvor: cannot play %s: %s\n", fileName_.c_str(), why);
+  active_ = false;
+  awaitingStart_ = false;
+  paused_ = false;
+  position_ = 0;
+  duration_ = 0;
 }
 
 void MpvPlayer::OnVideoReady() {

@@ -7,17 +7,15 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/qt/MediaLibrary.h"
 
 namespace sylvor {
 
-// Options a player is made with, as mpv option names and values.
-using MpvOptions = std::vector<std::pair<std::string, std::string>>;
-
 // Owns one mpv handle. mpv's wakeup callback only posts to the Qt thread, which then drains
-// the handle's events and hands each to the event handler. Destroying the handle stops playback
-// first, so that it does not wait for buffered audio to drain.
+// the handle's events and hands each to the event handler; mpv's error messages go to the
+// error output. Destroying the handle stops playback first, so that it does not wait for
+// buffered audio to drain.
 class MpvHandle {
  public:
   using EventHandler = std::function<void(const mpv_event&)>;
@@ -29,6 +27,9 @@ class MpvHandle {
   MpvHandle& operator=(const MpvHandle&) = delete;
 
   mpv_handle* Get() const { return handle_; }
+  // True when the sound goes to the program's own choice of outputs, not one named in the
+  // options.
+  bool OwnAudioOutput() const { return ownAudioOutput_; }
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
   // Runs a command; false when mpv refused it.
@@ -43,6 +44,7 @@ class MpvHandle {
   void DrainEvents();
 
   mpv_handle* handle_ = nullptr;
+  bool ownAudioOutput_ = true;
   QObject context_;  // queued drains die with it
   std::atomic<bool> drainPosted_{false};
   EventHandler handler_;

@@ -1,4 +1,4 @@
-#include "platform/qt/MpvVideoWidget.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

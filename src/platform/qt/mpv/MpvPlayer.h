@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/MediaPlayer.h"
-#include "platform/qt/MpvHandle.h"
 #include "platform/qt/OwnedWidget.h"
+#include "platform/qt/mpv/MpvHandle.h"
 
 class QWidget;
 
@@ -17,9 +17,9 @@ namespace sylvor {
 class MpvPlayer : public MediaPlayer {
  public:
   // An audio player.
-  explicit MpvPlayer(const MpvOptions& options);
+  explicit MpvPlayer(const MpvOptions& options, PlayerNotices notices = {});
   // The video player, drawing inside `sessionWindow`.
-  MpvPlayer(QWidget* sessionWindow, const MpvOptions& options);
+  MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices = {});
   ~MpvPlayer() override;
 
   void SetFileName(const std::string& name) override;
@@ -52,10 +52,13 @@ class MpvPlayer : public MediaPlayer {
   // Opens the file from its start, or waits for the picture's window to be able to draw.
   void Load();
   void OnVideoReady();
+  // The file will not play: the player is idle again.
+  void Failed(const char* why);
   // The picture's widget in the session window: mpv draws into it where OpenGL can.
   QWidget* MakePicture(QWidget* sessionWindow);
 
   MpvHandle mpv_;
+  PlayerNotices notices_;
   // After the handle it draws from, so that it goes first and lets go of the handle.
   OwnedWidget<QWidget> video_;
   bool videoReady_ = true;

@@ -1,6 +1,7 @@
-#include "platform/qt/MpvHandle.h"
+#include "platform/qt/mpv/MpvHandle.h"
 
 #include <QMetaObject>
+#include <cstdio>
 #include <vector>
 
 namespace sylvor {
@@ -9,7 +10,10 @@ namespace {
 
 // The players show only their picture and leave keys, mouse and cursor to the program; nothing
 // from the user's own mpv set-up applies. Volume is applied in floating point so that it is
-// exact, and an address that does not answer is given up after a bounded time.
+// exact, and an address that does not answer is given up after a bounded time. Sound goes to
+// the sound servers or the sound card; where none works, to no output, so that the player goes
+// on in silence (other outputs, through libraries of their own, have crashed on machines
+// without sound).
 const MpvOptions kProgramOptions = {
     {"config", "no"},
     {"terminal", "no"},
@@ -26,12 +30,16 @@ const MpvOptions kProgramOptions = {
     {"audio-format", "float"},
     {"network-timeout", "10"},
     {"vo", "null"},
+    {"ao", "pipewire,pulse,alsa,null"},
 };
 
 }  // namespace
 
 MpvHandle::MpvHandle(const MpvOptions& options) : handle_(mpv_create()) {
   if (handle_ == nullptr) return;
+  for (const auto& option : options) {
+    if (option.first == "ao") ownAudioOutput_ = false;
+  }
   for (const MpvOptions* list : {&kProgramOptions, &options}) {
     for (const auto& [name, value] : *list) {
       mpv_set_option_string(handle_, name.c_str(), value.c_str());
@@ -42,6 +50,7 @@ MpvHandle::MpvHandle(const MpvOptions& options) : handle_(mpv_create()) {
     handle_ = nullptr;
     return;
   }
+  mpv_request_log_messages(handle_, "error");
   mpv_set_wakeup_callback(handle_, &MpvHandle::Wakeup, this);
 }
 
@@ -65,6 +74,11 @@ void MpvHandle::DrainEvents() {
   while (handle_ != nullptr) {
     const mpv_event* event = mpv_wait_event(handle_, 0);
     if (event->event_id == MPV_EVENT_NONE) break;
+    if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
+      const auto* message = static_cast<const mpv_event_log_message*>(event->data);
+      std::fprintf(stderr, "sylvor: mpv %s: %s", message->prefix, message->text);
+      continue;
+    }
     if (handler_) handler_(*event);
   }
 }
