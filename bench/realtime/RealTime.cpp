@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -248,6 +249,9 @@ void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
     bool never = false;
     WaitMilliseconds(desktop.loop, never, 2000);
     latencies.push_back(latency);
+    std::printf("  before trim %.0f MB", StatusMb("VmRSS:"));
+    malloc_trim(0);
+    std::printf(" after trim %.0f MB; anon %.0f file %.0f\n", StatusMb("VmRSS:"), StatusMb("RssAnon:"), StatusMb("RssFile:"));
     std::printf("session %d: Escape to window gone %.1f ms; resident after %.0f MB (%s)\n", run,
                 latencies.back(), StatusMb("VmRSS:"), load.c_str());
     std::fflush(stdout);
