@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -224,7 +223,8 @@ void TimedSessions(DesktopProgram& desktop, const Prepare& prepare, int runs, bo
 
 void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
   std::vector<double> latencies;
-  std::printf("before any session: resident %.0f MB\n", StatusMb("VmRSS:"));
+  std::printf("before any session: resident %.0f MB (anonymous %.0f MB, files %.0f MB)\n",
+              StatusMb("VmRSS:"), StatusMb("RssAnon:"), StatusMb("RssFile:"));
   for (int run = 1; run <= runs; ++run) {
     prepare(desktop.program.config);
     QTimer space;
@@ -249,11 +249,11 @@ void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
     bool never = false;
     WaitMilliseconds(desktop.loop, never, 2000);
     latencies.push_back(latency);
-    std::printf("  before trim %.0f MB", StatusMb("VmRSS:"));
-    malloc_trim(0);
-    std::printf(" after trim %.0f MB; anon %.0f file %.0f\n", StatusMb("VmRSS:"), StatusMb("RssAnon:"), StatusMb("RssFile:"));
-    std::printf("session %d: Escape to window gone %.1f ms; resident after %.0f MB (%s)\n", run,
-                latencies.back(), StatusMb("VmRSS:"), load.c_str());
+    std::printf(
+        "session %d: Escape to window gone %.1f ms; resident after %.0f MB (heap and other "
+        "anonymous %.0f MB, files %.0f MB) (%s)\n",
+        run, latencies.back(), StatusMb("VmRSS:"), StatusMb("RssAnon:"), StatusMb("RssFile:"),
+        load.c_str());
     std::fflush(stdout);
   }
   std::printf("median Escape to window gone: %.1f ms\n", Median(latencies));
