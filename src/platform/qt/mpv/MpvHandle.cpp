@@ -79,28 +79,33 @@ void MpvHandle::DrainEvents() {
       std::fprintf(stderr, "sylvor: mpv %s: %s", message->prefix, message->text);
       continue;
     }
+    if (event->event_id == MPV_EVENT_SET_PROPERTY_REPLY && event->error < 0) {
+      std::fprintf(stderr, "sylvor: mpv refused a setting: %s\n", mpv_error_string(event->error));
+    }
     if (handler_) handler_(*event);
   }
 }
 
-bool MpvHandle::Command(std::initializer_list<const char*> args) {
+bool MpvHandle::Command(std::initializer_list<const char*> args, uint64_t reply) {
   if (handle_ == nullptr) return false;
   std::vector<const char*> list(args);
   list.push_back(nullptr);
-  return mpv_command(handle_, list.data()) >= 0;
+  return mpv_command_async(handle_, reply, list.data()) >= 0;
 }
 
+// mpv copies the values before these return.
 void MpvHandle::SetString(const char* name, const std::string& value) {
-  if (handle_ != nullptr) mpv_set_property_string(handle_, name, value.c_str());
+  const char* text = value.c_str();
+  if (handle_ != nullptr) mpv_set_property_async(handle_, 0, name, MPV_FORMAT_STRING, &text);
 }
 
 void MpvHandle::SetDouble(const char* name, double value) {
-  if (handle_ != nullptr) mpv_set_property(handle_, name, MPV_FORMAT_DOUBLE, &value);
+  if (handle_ != nullptr) mpv_set_property_async(handle_, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void MpvHandle::SetFlag(const char* name, bool value) {
   int flag = value ? 1 : 0;
-  if (handle_ != nullptr) mpv_set_property(handle_, name, MPV_FORMAT_FLAG, &flag);
+  if (handle_ != nullptr) mpv_set_property_async(handle_, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvHandle::Observe(const char* name, mpv_format format) {

@@ -14,8 +14,10 @@ namespace sylvor {
 
 // Owns one mpv handle. mpv's wakeup callback only posts to the Qt thread, which then drains
 // the handle's events and hands each to the event handler; mpv's error messages go to the
-// error output. Destroying the handle stops playback first, so that it does not wait for
-// buffered audio to drain.
+// error output. Commands and properties are queued, never waited for, so that the Qt thread
+// never waits on the player (a file that opens slowly, an address that does not answer); mpv
+// runs them in order and answers with events. Destroying the handle stops playback first, so
+// that it does not wait for buffered audio to drain.
 class MpvHandle {
  public:
   using EventHandler = std::function<void(const mpv_event&)>;
@@ -32,8 +34,9 @@ class MpvHandle {
   bool OwnAudioOutput() const { return ownAudioOutput_; }
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
-  // Runs a command; false when mpv refused it.
-  bool Command(std::initializer_list<const char*> args);
+  // Queues a command; its result comes back as a MPV_EVENT_COMMAND_REPLY with `reply` as its
+  // reply_userdata. False when mpv refused it at once.
+  bool Command(std::initializer_list<const char*> args, uint64_t reply = 0);
   void SetString(const char* name, const std::string& value);
   void SetDouble(const char* name, double value);
   void SetFlag(const char* name, bool value);

@@ -89,6 +89,13 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
     case MPV_EVENT_START_FILE:
       awaitingStart_ = false;
       break;
+    case MPV_EVENT_COMMAND_REPLY:
+      // Only the last load's answer counts; an older one's file was replaced.
+      if (event.reply_userdata != 0 && event.reply_userdata == loads_ && event.error < 0 &&
+          !loadPending_) {
+        Failed(mpv_error_string(event.error));
+      }
+      break;
     case MPV_EVENT_END_FILE: {
       // An end before the last load started belongs to a file that was replaced.
       const auto* end = static_cast<const mpv_event_end_file*>(event.data);
@@ -131,7 +138,9 @@ void MpvPlayer::Load() {
   }
   loadPending_ = false;
   awaitingStart_ = true;
-  if (!mpv_.Command({"loadfile", fileName_.c_str(), "replace"})) Failed("mpv refused to open it");
+  if (!mpv_.Command({"loadfile", fileName_.c_str(), "replace"}, ++loads_)) {
+    Failed("mpv refused to open it");
+  }
 }
 
 void MpvPlayer::Failed(const char* why) {

@@ -71,6 +71,7 @@ class MpvPlayer : public MediaPlayer {
   int32_t playCount_ = 1;
   bool active_ = false;         // a file is open or opening
   bool awaitingStart_ = false;  // the last load has not started yet
+  uint64_t loads_ = 0;          // the number of the last load, its command's reply id
   bool paused_ = false;
   double position_ = 0;
   double duration_ = 0;
