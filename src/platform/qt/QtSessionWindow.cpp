@@ -1,5 +1,7 @@
 #include "platform/qt/QtSessionWindow.h"
 
+#include <malloc.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,7 +73,12 @@ QtSessionWindow::QtSessionWindow(QScreen* screen)
   }
 }
 
-QtSessionWindow::~QtSessionWindow() = default;
+QtSessionWindow::~QtSessionWindow() {
+  // The window goes last of a session's views, after the players, whose threads leave much
+  // freed memory in the allocator's pools: it goes back to the system with the session.
+  window_ = OwnedWidget<QtSessionWindowWidget>(nullptr);
+  malloc_trim(0);
+}
 
 void QtSessionWindow::SetVisible(bool visible) {
   if (!visible) {
