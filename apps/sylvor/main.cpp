@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "platform/FileIo.h"
+#include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/FlashModule.h"
 #include "platform/qt/Printers.h"
@@ -22,6 +23,7 @@
 #include "shell/qt/Theme.h"
 
 int main(int argc, char** argv) {
+  sylvor::UseOneMemoryPool();
   std::error_code ec;
   const std::filesystem::path executableDir =
       std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();

@@ -34,6 +34,7 @@
 #include "app/Program.h"
 #include "bench/realtime/EscapeKey.h"
 #include "headless/HeadlessDriver.h"
+#include "platform/Memory.h"
 #include "platform/Wait.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
@@ -50,8 +51,9 @@ using namespace sylvor;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSpaceKey = 32;
-// "Before sleep" waits for Space once it is settled; it is pressed this far into the session.
-constexpr int64_t kSpaceAtMs = 30000;
+// "Before sleep" waits for Space from 42.3 s on ("Press Space when you are settled"); it is
+// pressed this far into the session.
+constexpr int64_t kSpaceAtMs = 45000;
 constexpr int64_t kEscapeAtMs = 20000;
 
 const char* const kTextScript =
@@ -262,6 +264,7 @@ void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseOneMemoryPool();  // as the program does
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   int runs = 3;

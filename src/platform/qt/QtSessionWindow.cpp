@@ -1,11 +1,10 @@
 #include "platform/qt/QtSessionWindow.h"
 
-#include <malloc.h>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Memory.h"
 #include "platform/qt/VirtualKeys.h"
 
 namespace sylvor {
@@ -74,10 +73,10 @@ QtSessionWindow::QtSessionWindow(QScreen* screen)
 }
 
 QtSessionWindow::~QtSessionWindow() {
-  // The window goes last of a session's views, after the players, whose threads leave much
-  // freed memory in the allocator's pools: it goes back to the system with the session.
+  // The window goes last of a session's views, after the players, which free much memory:
+  // it goes back to the system with the session.
   window_ = OwnedWidget<QtSessionWindowWidget>(nullptr);
-  malloc_trim(0);
+  ReturnFreeMemory();
 }
 
 void QtSessionWindow::SetVisible(bool visible) {

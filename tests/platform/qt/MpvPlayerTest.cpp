@@ -279,6 +279,43 @@ TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
   }
 }
 
+TEST_F(MpvPlayerTest, APictureFillsItsAreaKeepingItsShapeWithBlackBars) {
+  // A red 16:9 picture in areas of other shapes.
+  const std::string file = (folder_.Path() / "wide.mkv").string();
+  ASSERT_TRUE(test::GenerateMedia(
+      file,
+      "-f lavfi -i color=c=red:size=320x180:rate=25:duration=3 -c:v mjpeg -pix_fmt yuvj444p"));
+  struct Area {
+    int width, height;
+    QPoint bar, picture;  // a point of a black bar and one of the picture
+  };
+  for (const Area& area : {Area{500, 400, {250, 20}, {5, 200}},     // 5:4: bars above and below
+                           Area{400, 100, {20, 50}, {200, 95}}}) {  // wider: bars left and right
+    SCOPED_TRACE(std::to_string(area.width) + "x" + std::to_string(area.height));
+    QWidget window;
+    window.resize(area.width, area.height);
+    MpvPlayer player(&window, {{"ao", "null"}});
+    player.SetDisplaySize(MediaPlayer::kStretch);
+    player.SetGeometry({0, 0, area.width * 15, area.height * 15});
+    player.SetVisible(true);
+    window.show();
+    player.SetFileName(file);
+    QWidget* picture = window.findChild<QWidget*>("MediaPlayer1");
+    ASSERT_NE(picture, nullptr);
+    // Until the picture is drawn the area is black.
+    QImage shot;
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    do {
+      bool never = false;
+      WaitMilliseconds(loop_, never, 50);
+      shot = picture->grab().toImage();
+    } while (QColor(shot.pixel(area.picture)).red() < 200 && loop_.TickCount() < giveUp);
+    EXPECT_GT(QColor(shot.pixel(area.picture)).red(), 200);
+    EXPECT_LT(QColor(shot.pixel(area.picture)).green(), 50);
+    EXPECT_EQ(QColor(shot.pixel(area.bar)), QColor(Qt::black));
+  }
+}
+
 TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
   QWidget window;
   VirtualPlatform recording;

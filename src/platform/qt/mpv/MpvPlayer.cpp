@@ -1,6 +1,5 @@
 #include "platform/qt/mpv/MpvPlayer.h"
 
-#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "platform/qt/QtViews.h"
+#include "platform/qt/mpv/MpvImageWidget.h"
 #include "platform/qt/mpv/MpvVideoWidget.h"
 
 namespace sylvor {
@@ -30,8 +30,8 @@ std::string BalanceFilter(int32_t balance) {
   return filter;
 }
 
-MpvOptions WithVideoOutput(MpvOptions options, bool drawn) {
-  options.insert(options.begin(), {"vo", drawn ? "libmpv" : "null"});
+MpvOptions WithVideoOutput(MpvOptions options) {
+  options.insert(options.begin(), {"vo", "libmpv"});
   return options;
 }
 
@@ -48,33 +48,21 @@ MpvPlayer::MpvPlayer(const MpvOptions& options, PlayerNotices notices)
 }
 
 MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices)
-    : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())),
-      notices_(std::move(notices)),
-      video_(MakePicture(sessionWindow)) {
-  // An OpenGL picture is ready once it has its context.
-  videoReady_ = !MpvVideoWidget::CanDraw();
+    : mpv_(WithVideoOutput(options)), notices_(std::move(notices)), video_(nullptr) {
+  if (MpvVideoWidget::Preferred()) {
+    // An OpenGL picture is ready once it has its context.
+    videoReady_ = false;
+    video_ = OwnedWidget<QWidget>(new MpvVideoWidget(
+        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow));
+  } else {
+    video_ = OwnedWidget<QWidget>(new MpvImageWidget(mpv_.Get(), sessionWindow));
+  }
   video_->hide();
   video_->lower();
   Observe();
 }
 
 MpvPlayer::~MpvPlayer() = default;
-
-QWidget* MpvPlayer::MakePicture(QWidget* sessionWindow) {
-  if (MpvVideoWidget::CanDraw()) {
-    return new MpvVideoWidget(
-        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
-  }
-  // Without OpenGL the picture has nowhere to go; a black area stands in for it.
-  auto* black = new QWidget(sessionWindow);
-  black->setObjectName("MediaPlayer1");
-  black->setAutoFillBackground(true);
-  QPalette palette;
-  palette.setColor(QPalette::Window, Qt::black);
-  black->setPalette(palette);
-  LeaveInputToWindow(*black);
-  return black;
-}
 
 void MpvPlayer::Observe() {
   mpv_.SetEventHandler([this](const mpv_event& event) { OnEvent(event); });
@@ -192,9 +180,9 @@ void MpvPlayer::SetPlayCount(int32_t count) {
   mpv_.SetString("loop-file", count == 0 ? "inf" : count > 1 ? std::to_string(count - 1) : "no");
 }
 
-void MpvPlayer::SetDisplaySize(int32_t size) {
-  mpv_.SetFlag("keepaspect", size != kStretch);
-}
+// The picture always fills its area keeping its shape (mpv's own way), so that a circle stays
+// a circle on a screen of any shape; the rest of the area is black.
+void MpvPlayer::SetDisplaySize(int32_t /*size*/) {}
 
 void MpvPlayer::Play() {
   paused_ = false;

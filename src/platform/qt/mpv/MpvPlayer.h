@@ -12,8 +12,9 @@ class QWidget;
 namespace sylvor {
 
 // A media player over one mpv handle. The audio players have no window; the video player
-// draws its picture in a child of the session window and, until that child can draw, holds
-// back the file so that the picture is not lost.
+// draws its picture in a child of the session window (through OpenGL on graphics hardware,
+// else in software) and, until that child can draw, holds back the file so that the picture
+// is not lost.
 class MpvPlayer : public MediaPlayer {
  public:
   // An audio player.
@@ -54,8 +55,6 @@ class MpvPlayer : public MediaPlayer {
   void OnVideoReady();
   // The file will not play: the player is idle again.
   void Failed(const char* why);
-  // The picture's widget in the session window: mpv draws into it where OpenGL can.
-  QWidget* MakePicture(QWidget* sessionWindow);
 
   MpvHandle mpv_;
   PlayerNotices notices_;
