@@ -57,9 +57,13 @@ MpvHandle::MpvHandle(const MpvOptions& options) : handle_(mpv_create()) {
 MpvHandle::~MpvHandle() {
   if (handle_ == nullptr) return;
   mpv_set_wakeup_callback(handle_, nullptr, nullptr);
-  const char* stop[] = {"stop", nullptr};
-  mpv_command(handle_, stop);
+  StopNow();
   mpv_terminate_destroy(handle_);
+}
+
+void MpvHandle::StopNow() {
+  const char* stop[] = {"stop", nullptr};
+  if (handle_ != nullptr) mpv_command(handle_, stop);
 }
 
 void MpvHandle::Wakeup(void* self) {

@@ -34,6 +34,8 @@ class MpvHandle {
   bool OwnAudioOutput() const { return ownAudioOutput_; }
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
+  // Stops playback and returns when it has stopped.
+  void StopNow();
   // Queues a command; its result comes back as a MPV_EVENT_COMMAND_REPLY with `reply` as its
   // reply_userdata. False when mpv refused it at once.
   bool Command(std::initializer_list<const char*> args, uint64_t reply = 0);

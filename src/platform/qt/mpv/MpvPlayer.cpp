@@ -62,7 +62,11 @@ MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNo
   Observe();
 }
 
-MpvPlayer::~MpvPlayer() = default;
+MpvPlayer::~MpvPlayer() {
+  // The picture's render context goes first; freed while a file plays it waits for mpv to take
+  // its video output down (a quarter of a second), stopped it goes at once.
+  if (video_) mpv_.StopNow();
+}
 
 void MpvPlayer::Observe() {
   mpv_.SetEventHandler([this](const mpv_event& event) { OnEvent(event); });
