@@ -1,29 +1,48 @@
 #!/usr/bin/env bash
-# Start-up time of the desktop program (process start to its main window mapped on the X
-# display) and its resident memory when idle, as median of RUNS starts. Needs an X display
-# (e.g. xvfb-run -a bench/startup.sh build/Sylvor/sylvor) and xdotool.
-#   startup.sh PROGRAM [RUNS]
+# Start-up of the desktop program against an empty Qt window (built beside the benchmarks as
+# sylvor_empty_window), started in turn: the time from process start to the window mapped on
+# the X display, and the resident memory when idle, as medians of RUNS starts each, and their
+# ratios. Needs an X display and xdotool, e.g.
+#   xvfb-run -a bench/startup.sh build/Sylvor/sylvor build/bench/sylvor_empty_window [RUNS]
 set -euo pipefail
 program=$1
-runs=${2:-10}
+empty=$2
+runs=${3:-10}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-mkdir -p "$home"/{spells,subliminals,audio,videos,sounds,images,notes}
-times=() memories=()
-for _ in $(seq "$runs"); do
+# The shipped program folder, as a user has it.
+cp -r "$(dirname "$program")"/. "$home"/
+rm -f "$home"/sylvor "$home"/sylvor-cli "$home"/flash_tests
+
+# Prints the milliseconds to the window and the resident kilobytes 2 s later.
+measure() {
+  local start end pid
   start=$(date +%s%N)
-  SYLVOR_HOME=$home "$program" /notrayicon >/dev/null 2>&1 &
+  SYLVOR_HOME=$home "$@" >/dev/null 2>&1 &
   pid=$!
   # Poll every 5 ms (xdotool's own --sync waits in half seconds).
   until xdotool search --onlyvisible --pid "$pid" --name '^Sylvor$' >/dev/null 2>&1; do
     sleep 0.005
   done
   end=$(date +%s%N)
-  times+=($(((end - start) / 1000000)))
   sleep 2
-  memories+=($(awk '/VmRSS/ {print $2}' "/proc/$pid/status"))
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(((end - start) / 1000000)) $(awk '/VmRSS/ {print $2}' "/proc/$pid/status")"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+program_times=() program_memories=() empty_times=() empty_memories=()
+for _ in $(seq "$runs"); do
+  read -r t m < <(measure "$program" /notrayicon)
+  program_times+=("$t") program_memories+=("$m")
+  read -r t m < <(measure "$empty")
+  empty_times+=("$t") empty_memories+=("$m")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "start-up to main window: median $(median "${times[@]}") ms (runs: ${times[*]})"
-echo "resident memory when idle: median $(( $(median "${memories[@]}") / 1024 )) MB"
+pt=$(median "${program_times[@]}") et=$(median "${empty_times[@]}")
+pm=$(($(median "${program_memories[@]}") / 1024)) em=$(($(median "${empty_memories[@]}") / 1024))
+echo "start-up to the window: program median $pt ms (runs: ${program_times[*]})"
+echo "                        empty window median $et ms (runs: ${empty_times[*]})"
+echo "resident memory when idle: program $pm MB, empty window $em MB"
+awk -v p="$pt" -v e="$et" -v pm="$pm" -v em="$em" \
+  'BEGIN {printf "program / empty window: start-up %.2fx, memory %.2fx (load %s)\n", p / e, pm / em, "'"$(cut -d' ' -f1 /proc/loadavg)"'"}'

@@ -8,12 +8,13 @@
 
 #include "app/Program.h"
 #include "platform/FileIo.h"
+#include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/FlashModule.h"
-#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/SessionPlayers.h"
 #include "rituals/UserProfile.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
@@ -27,6 +28,7 @@
 #include "shell/qt/Theme.h"
 
 int main(int argc, char** argv) {
+  sylvor::UseOneMemoryPool();
   sylvor::ProgramFolder folder = sylvor::ProgramFolder::OfThisProgram();
   sylvor::RecoverInterruptedWrites(folder);
   sylvor::PrepareFlashPlayer(sylvor::HasFlashAnimations(folder.Join("videos")));
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
   sylvor::SystemPrinters printers;
   sylvor::MainWindow* mainWindow = nullptr;
   const auto players = [&](QWidget* sessionWindow) {
-    return sylvor::MakeMpvPlayers(sessionWindow, dialogs, program.folder.Join("flash"));
+    return sylvor::MakeSessionPlayers(sessionWindow, dialogs, program.folder.Join("flash"),
+                                      [] { return sylvor::LoadMediaLibrary(); });
   };
   // The screen the Settings window chose; none (the main window's) when it is not attached.
   const auto sessionScreen = [&program]() -> QScreen* {

@@ -1,6 +1,7 @@
-// The players on generated media: how soon the session's audio step is heard, and the CPU a
-// 640x480 video takes while it plays in a session-sized window. Under a display with OpenGL
-// (QT_QPA_PLATFORM=xcb) the picture is drawn; on the offscreen platform only decoded.
+// The players on generated and shipped media: how soon the session's audio step is heard, and
+// the CPU a video takes while it plays in a session-sized window. The picture is drawn through
+// OpenGL on graphics hardware, else in software; on the offscreen platform it is drawn but
+// never shown, so run it under a display (QT_QPA_PLATFORM=xcb) for the whole cost.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,9 +14,9 @@
 #include <string>
 
 #include "platform/Wait.h"
-#include "platform/qt/MpvPlayer.h"
-#include "platform/qt/MpvVideoWidget.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/mpv/MpvPlayer.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 
 namespace {
 
@@ -55,20 +56,18 @@ void BM_AudioStepToOutput(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioStepToOutput)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Process CPU while a 640x480, 30 frames a second video with sound plays for 5 seconds at
-// 90 % of a 1024x768 window.
-void BM_VideoPlaybackCpu(benchmark::State& state) {
-  const std::filesystem::path file = Generate(
-      "sylvor-bench-video.mkv",
-      "-f lavfi -i testsrc2=size=640x480:rate=30:duration=20 -f lavfi -i "
-      "sine=frequency=300:duration=20 -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac");
+// Process CPU while `file` plays with sound for 5 seconds at 90 % of a window of `width` x
+// `height`; `opengl` tells whether the picture went through OpenGL or was drawn in software.
+void VideoPlaybackCpu(benchmark::State& state, const std::filesystem::path& file, int width,
+                      int height) {
   QtEventLoop loop;
   for (auto _ : state) {
     QWidget window;
-    window.resize(1024, 768);
+    window.resize(width, height);
     window.show();
     MpvPlayer player(&window, MpvOptions{{"ao", "null"}});
-    player.SetGeometry({768, 576, 13824, 10368});
+    const int32_t w = width * 15, h = height * 15;
+    player.SetGeometry({w / 20, h / 20, w * 9 / 10, h * 9 / 10});
     player.SetVisible(true);
     player.SetFileName(file.string());
     bool never = false;
@@ -78,10 +77,27 @@ void BM_VideoPlaybackCpu(benchmark::State& state) {
     clock.start();
     WaitMilliseconds(loop, never, 5000);
     state.counters["cpu_percent"] = 100 * (CpuSeconds() - cpu) / (clock.elapsed() / 1000.0);
-    state.counters["drawn"] = MpvVideoWidget::CanDraw() ? 1 : 0;
+    state.counters["opengl"] = MpvVideoWidget::Preferred() ? 1 : 0;
   }
 }
+
+// A generated 640x480 video at 30 frames a second in a 1024x768 window.
+void BM_VideoPlaybackCpu(benchmark::State& state) {
+  const std::filesystem::path file = Generate(
+      "sylvor-bench-video.mkv",
+      "-f lavfi -i testsrc2=size=640x480:rate=30:duration=20 -f lavfi -i "
+      "sine=frequency=300:duration=20 -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac");
+  VideoPlaybackCpu(state, file, 1024, 768);
+}
 BENCHMARK(BM_VideoPlaybackCpu)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The shipped 640x360 video at 24 frames a second in a 1280x1024 window.
+void BM_ShippedVideoCpu(benchmark::State& state) {
+  VideoPlaybackCpu(state,
+                   std::filesystem::path(SYLVOR_PROGRAM_DIR) / "videos" / "visualization.avi", 1280,
+                   1024);
+}
+BENCHMARK(BM_ShippedVideoCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

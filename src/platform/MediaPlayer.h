@@ -32,7 +32,8 @@ class MediaPlayer : public virtual View {
   // 0 repeats without end, 1 plays once.
   virtual void SetPlayCount(int32_t count) = 0;
   virtual int32_t PlayCount() const = 0;
-  // kStretch stretches the picture to the player's size.
+  // kStretch fills the player's area with the picture, which keeps its shape: where the
+  // shapes differ, bars of black stay above and below or left and right.
   virtual void SetDisplaySize(int32_t size) = 0;
   virtual void SetAutoSize(bool autoSize) = 0;
   virtual void Play() = 0;

@@ -15,7 +15,12 @@ void WaitMilliseconds(EventLoop& loop, const bool& stopRequested, int32_t millis
     loop.PumpEvents();
     return;
   }
+  WaitUntil(loop, stopRequested, deadline);
+}
+
+bool WaitUntil(EventLoop& loop, const bool& stopRequested, int64_t deadline) {
   while (!stopRequested && loop.TickCount() < deadline) loop.WaitForEvents(deadline);
+  return !stopRequested;
 }
 
 }  // namespace sylvor

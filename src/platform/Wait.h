@@ -11,4 +11,8 @@ namespace sylvor {
 void WaitMilliseconds(EventLoop& loop, const bool& stopRequested, int32_t milliseconds,
                       bool noEvents = false);
 
+// Waits, running events, until the loop's clock reaches `deadline`; a deadline that has passed
+// returns at once. False when `stopRequested` is (or becomes) true: then it does not wait.
+bool WaitUntil(EventLoop& loop, const bool& stopRequested, int64_t deadline);
+
 }  // namespace sylvor

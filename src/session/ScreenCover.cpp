@@ -8,7 +8,7 @@ constexpr int32_t kStepMs = 10;
 }  // namespace
 
 ScreenCover::ScreenCover(std::unique_ptr<CoverView> view, const ScreenSize& screen, EventLoop& loop)
-    : view_(std::move(view)), screen_(screen) {
+    : view_(std::move(view)), screen_(screen), loop_(loop), start_(loop.TickCount()) {
   view_->SetGeometry({0, 0, screen.width, screen.height});
   view_->ShowOnTop();
   timer_ = loop.CreateTimer([this] { Tick(); });
@@ -18,7 +18,7 @@ ScreenCover::ScreenCover(std::unique_ptr<CoverView> view, const ScreenSize& scre
 
 void ScreenCover::Tick() {
   Bounds b = view_->Geometry();
-  b.top -= kStepTwips;
+  b.top = -kStepTwips * static_cast<int32_t>((loop_.TickCount() - start_) / kStepMs);
   view_->SetGeometry(b);
   if (b.top < -screen_.height) Close();
 }

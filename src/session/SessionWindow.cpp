@@ -34,14 +34,13 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
                              SessionViewFactory& factory)
     : SessionHost(views_, subliminals_, context.config, context.video),
       ctx_(context),
+      clock_(ctx_.loop),
       launch_(launch),
       factory_(factory),
       views_(factory.CreateSessionViews()),
-      textDisplay_(*views_.textForm, *views_.window, ctx_.config, ctx_.loop,
-                   ctx_.state.stopRequested),
-      subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, ctx_.loop),
-      interpreter_(
-          ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, ctx_.loop, *this}) {
+      textDisplay_(*views_.textForm, *views_.window, ctx_.config, clock_, ctx_.state.stopRequested),
+      subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, clock_),
+      interpreter_(ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, clock_, *this}) {
   centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
@@ -111,13 +110,13 @@ void SessionWindow::PrepareAudioPlayers() {
 }
 
 void SessionWindow::ShowScreenCover() {
-  cover_ = std::make_unique<ScreenCover>(factory_.CreateCover(), ctx_.screen, ctx_.loop);
+  cover_ = std::make_unique<ScreenCover>(factory_.CreateCover(), ctx_.screen, clock_);
   views_.window->SetVisible(true);
   const bool video = views_.video->Visible();
   const bool flash = views_.flash->Visible();
   if (video) views_.video->Pause();
   if (flash) views_.flash->Stop();
-  while (cover_->Shown()) ctx_.loop.WaitForEvents(ctx_.loop.TickCount() + 1000);
+  while (cover_->Shown()) clock_.WaitForEvents(clock_.TickCount() + 1000);
   cover_.reset();
   if (video) views_.video->Play();
   if (flash) views_.flash->Play();
@@ -219,7 +218,7 @@ void SessionWindow::RunScripts() {
   }
   if (scriptsEnabled_) return;
   // A session without scripts lasts until Escape.
-  while (!ctx_.state.stopRequested) ctx_.loop.WaitForEvents(EventLoop::kNoDeadline);
+  while (!ctx_.state.stopRequested) clock_.WaitForEvents(EventLoop::kNoDeadline);
 }
 
 void SessionWindow::End() {

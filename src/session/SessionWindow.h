@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Interpreter.h"
+#include "platform/SessionClock.h"
 #include "platform/SessionViews.h"
 #include "session/ScreenCover.h"
 #include "session/SessionContext.h"
@@ -62,6 +63,8 @@ class SessionWindow : public SessionHost {
   bool IsType(Setting type) const { return ctx_.config.Checked(type); }
 
   SessionContext ctx_;
+  // Every duration of the session runs on it; it outlives the timers made on it.
+  SessionClock clock_;
   SessionLaunch launch_;
   SessionViewFactory& factory_;
   SessionViews views_;

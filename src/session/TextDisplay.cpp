@@ -7,6 +7,15 @@
 
 namespace sylvor {
 
+namespace {
+
+// The levels of a fade in steps of `step` (1 to 255), from 1 up or from 255 down.
+int32_t FadeLevels(int32_t step) {
+  return 254 / step + 1;
+}
+
+}  // namespace
+
 std::vector<std::string> CutPieces(std::string_view text) {
   std::vector<std::string> pieces;
   size_t p = 0;
@@ -46,13 +55,16 @@ void TextDisplay::SetGray(int32_t level) {
 }
 
 void TextDisplay::ShowText(std::string_view text) {
+  int64_t start = loop_.TickCount();
   for (const std::string& piece : CutPieces(text)) {
-    if (!ShowPiece(piece)) break;
+    if (stopRequested_) break;
+    start = ShowPiece(piece, start);
+    if (start < 0) break;
   }
   textForm_.SetVisible(false);
 }
 
-bool TextDisplay::ShowPiece(std::string_view piece) {
+int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
   const int32_t step = config_.Value(Setting::sliderTextFadeSpeed);
   const std::string caption(TrimBlanks(piece));
   LabelView& label = textForm_.Label();
@@ -71,19 +83,26 @@ bool TextDisplay::ShowPiece(std::string_view piece) {
     textForm_.ShowOnTop();
   }
 
-  for (int32_t v = 1; v < 256; v += step) {
-    SetGray(v);
-    WaitMilliseconds(loop_, stopRequested_, kFadeStepMs);
+  const int32_t levels = FadeLevels(step);
+  const int64_t fadeMs = int64_t{levels} * kFadeStepMs;
+  const int64_t holdMs =
+      config_.Value(Setting::chkTextOnly) == 1 ? config_.Value(Setting::sliderTextSpeed) : 0;
+  const int64_t fadeOutStart = start + fadeMs + holdMs;
+  if (!Fade(start, levels, 1, step) || !WaitUntil(loop_, stopRequested_, fadeOutStart) ||
+      !Fade(fadeOutStart, levels, 255, -step)) {
+    return -1;
   }
-  if (config_.Value(Setting::chkTextOnly) == 1) {
-    WaitMilliseconds(loop_, stopRequested_, config_.Value(Setting::sliderTextSpeed));
+  return fadeOutStart + fadeMs;
+}
+
+bool TextDisplay::Fade(int64_t start, int32_t levels, int32_t from, int32_t step) {
+  while (!stopRequested_) {
+    const int64_t due = std::max<int64_t>(loop_.TickCount() - start, 0) / kFadeStepMs;
+    if (due >= levels) return true;
+    SetGray(from + static_cast<int32_t>(due) * step);
+    WaitUntil(loop_, stopRequested_, start + (due + 1) * kFadeStepMs);
   }
-  if (stopRequested_) return false;
-  for (int32_t v = 255; v > 0; v -= step) {
-    SetGray(v);
-    WaitMilliseconds(loop_, stopRequested_, kFadeStepMs);
-  }
-  return true;
+  return false;
 }
 
 }  // namespace sylvor

@@ -10,7 +10,7 @@
 
 namespace sylvor {
 
-// How long one step of a fade is held: one display frame, so that a fade is seen.
+// How long one level of a fade is held: one display frame, so that a fade is seen.
 inline constexpr int32_t kFadeStepMs = 16;
 
 // The pieces a display text is shown in: cut after "... ", else ". ", and ", ", each piece
@@ -18,7 +18,10 @@ inline constexpr int32_t kFadeStepMs = 16;
 std::vector<std::string> CutPieces(std::string_view text);
 
 // Shows the ritual's text piece by piece, fading in and out, in the text window over the
-// session window.
+// session window. A text keeps its schedule on the loop's clock: each piece starts when the one
+// before it ends, and each fade level, hold and piece ends at its own time counted from the
+// start of the text, so a late step is followed by the level due at that moment (those in
+// between are never shown) and load on the machine never makes a text last longer.
 class TextDisplay {
  public:
   TextDisplay(LabelWindowView& textForm, const View& sessionWindow, const Configuration& config,
@@ -36,8 +39,12 @@ class TextDisplay {
   void Center();
 
  private:
-  // Shows one piece and fades it in, holds it and fades it out; false when stopped.
-  bool ShowPiece(std::string_view piece);
+  // Shows one piece from `start`, fades it in, holds it and fades it out; returns when it
+  // ends on schedule, or -1 when the session is stopping.
+  int64_t ShowPiece(std::string_view piece, int64_t start);
+  // Fades from `start` through `levels` levels, `from` and `step` apart: each frame shows the
+  // level due at that moment. False when the session is stopping.
+  bool Fade(int64_t start, int32_t levels, int32_t from, int32_t step);
   void SetGray(int32_t level);
 
   LabelWindowView& textForm_;

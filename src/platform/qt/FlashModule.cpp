@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/qt/ProgramModules.h"
+
 namespace sylvor {
 
 namespace {
 using CreatePlayer = FlashPlayer* (*)(QWidget*, const char*);
 bool prepared = false;
+
+QStringList ModuleNames() {
+  return ProgramModulePaths("libsylvor-flash.so");
+}
+
 }  // namespace
 
 bool HasFlashAnimations(const std::filesystem::path& videosFolder) {
@@ -28,12 +35,6 @@ void PrepareFlashPlayer(bool animationsPresent) {
   // no network.
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   prepared = true;
-}
-
-// Beside the program in a build, in its library folder once installed.
-QStringList ModuleNames() {
-  const QString programDir = QCoreApplication::applicationDirPath();
-  return {programDir + "/libsylvor-flash.so", programDir + "/../lib/sylvor/libsylvor-flash.so"};
 }
 
 bool FlashPlayerBuilt() {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Memory.h"
 #include "platform/qt/VirtualKeys.h"
 
 namespace sylvor {
@@ -80,7 +81,12 @@ QtSessionWindow::QtSessionWindow(QScreen* screen, QWidget* owner)
   }
 }
 
-QtSessionWindow::~QtSessionWindow() = default;
+QtSessionWindow::~QtSessionWindow() {
+  // The window goes last of a session's views, after the players, which free much memory:
+  // it goes back to the system with the session.
+  window_ = OwnedWidget<QtSessionWindowWidget>(nullptr);
+  ReturnFreeMemory();
+}
 
 void QtSessionWindow::SetVisible(bool visible) {
   if (!visible) {

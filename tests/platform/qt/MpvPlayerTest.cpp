@@ -2,6 +2,7 @@
 // played, positions and durations. mpv writes what it plays into a WAV file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWidget>
@@ -11,9 +12,10 @@
 #include <string>
 
 #include "platform/Wait.h"
-#include "platform/qt/MpvPlayer.h"
-#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/SessionPlayers.h"
+#include "platform/qt/mpv/MpvLibrary.h"
+#include "platform/qt/mpv/MpvPlayer.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "support/MediaFiles.h"
 #include "support/TempFolder.h"
@@ -172,17 +174,84 @@ TEST_F(MpvPlayerTest, FilesThatCannotPlayEndAtOnceAndLeaveNothingPlaying) {
   const std::string whole = folder_.Read("../" + media_->Path().filename().string() + "/tone.wav");
   std::filesystem::create_directories(folder_.Path() / "folder.mp3");
   const std::string truncated = folder_.Write("truncated.wav", whole.substr(0, 60)).string();
-  for (const std::string& file :
-       {(folder_.Path() / "missing.mp3").string(), (folder_.Path() / "empty.mp3").string(),
-        (folder_.Path() / "text.mp3").string(), (folder_.Path() / "folder.mp3").string(), truncated,
-        address}) {
-    MpvPlayer player({{"ao", "null"}, {"network-timeout", "1"}});
-    player.SetFileName(file);
-    WaitWhilePlaying(player);
-    EXPECT_EQ(player.PlayState(), 0) << file;
-    EXPECT_EQ(player.Duration(), 0) << file;
-    EXPECT_EQ(player.FileName(), file);
+  for (const int32_t playCount : {1, 0}) {
+    for (const std::string& file :
+         {(folder_.Path() / "missing.mp3").string(), (folder_.Path() / "empty.mp3").string(),
+          (folder_.Path() / "text.mp3").string(), (folder_.Path() / "folder.mp3").string(),
+          truncated, address}) {
+      SCOPED_TRACE(file + ", play count " + std::to_string(playCount));
+      testing::internal::CaptureStderr();
+      {
+        MpvPlayer player({{"ao", "null"}, {"network-timeout", "1"}});
+        player.SetPlayCount(playCount);
+        player.SetFileName(file);
+        WaitWhilePlaying(player);
+        EXPECT_EQ(player.PlayState(), 0);
+        EXPECT_EQ(player.Duration(), 0);
+        EXPECT_EQ(player.CurrentPosition(), 0);
+        EXPECT_EQ(player.FileName(), file);
+      }
+      // Why is told on the error output.
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("sylvor: cannot play " + file + ": "),
+                std::string::npos);
+    }
   }
+}
+
+// Sound servers and sound cards that cannot be reached, as on a machine without sound.
+class NoSoundDevice {
+ public:
+  NoSoundDevice() {
+    for (const auto& [name, value] : kUnreachable) {
+      saved_.emplace_back(name, qgetenv(name));
+      qputenv(name, value);
+    }
+  }
+  ~NoSoundDevice() {
+    for (const auto& [name, value] : saved_) {
+      if (value.isNull()) {
+        qunsetenv(name);
+      } else {
+        qputenv(name, value);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::pair<const char*, const char*> kUnreachable[] = {
+      {"PIPEWIRE_REMOTE", "sylvor-no-such-server"},
+      {"PULSE_SERVER", "unix:/nonexistent/sylvor-no-such-server"},
+      {"ALSA_CONFIG_PATH", "/nonexistent/sylvor-no-alsa.conf"}};
+  std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+TEST_F(MpvPlayerTest, WithoutASoundDeviceAFilePlaysToItsEndInSilenceAndTheProgramSaysSoOnce) {
+  NoSoundDevice noSound;
+  QWidget window;
+  VirtualPlatform recording;
+  auto notices = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      count += widget->objectName() == "NoSoundNotice" && widget->isVisible();
+    }
+    return count;
+  };
+  for (const int session : {1, 2}) {
+    SCOPED_TRACE(session);
+    SessionPlayers players =
+        MakeSessionPlayers(&window, recording.dialogs, {}, [] { return &MpvMediaLibrary(); });
+    const int64_t start = loop_.TickCount();
+    players.background->SetFileName(Media("short.wav"));
+    WaitWhilePlaying(*players.background);
+    // Without sound it still takes its time.
+    EXPECT_GE(loop_.TickCount() - start, 250);
+    bool never = false;
+    WaitMilliseconds(loop_, never, 50);  // the notice is posted
+    EXPECT_EQ(notices(), 1);             // the first session's, which takes no focus
+    EXPECT_FALSE(QApplication::focusWidget() != nullptr &&
+                 QApplication::focusWidget()->window()->objectName() == "NoSoundNotice");
+  }
+  EXPECT_TRUE(recording.recorder.Lines().empty());  // no message box waits for an answer
 }
 
 TEST_F(MpvPlayerTest, VideosOfAnySizePlayInTheSessionWindow) {
@@ -243,17 +312,55 @@ TEST_F(MpvPlayerTest, PlayersDestroyedWhileEventsArriveLeaveNothingBehind) {
   WaitWhilePlaying(after);
 }
 
+TEST_F(MpvPlayerTest, APictureFillsItsAreaKeepingItsShapeWithBlackBars) {
+  // A red 16:9 picture in areas of other shapes.
+  const std::string file = (folder_.Path() / "wide.mkv").string();
+  ASSERT_TRUE(test::GenerateMedia(
+      file,
+      "-f lavfi -i color=c=red:size=320x180:rate=25:duration=3 -c:v mjpeg -pix_fmt yuvj444p"));
+  struct Area {
+    int width, height;
+    QPoint bar, picture;  // a point of a black bar and one of the picture
+  };
+  for (const Area& area : {Area{500, 400, {250, 20}, {5, 200}},     // 5:4: bars above and below
+                           Area{400, 100, {20, 50}, {200, 95}}}) {  // wider: bars left and right
+    SCOPED_TRACE(std::to_string(area.width) + "x" + std::to_string(area.height));
+    QWidget window;
+    window.resize(area.width, area.height);
+    MpvPlayer player(&window, {{"ao", "null"}});
+    player.SetDisplaySize(MediaPlayer::kStretch);
+    player.SetGeometry({0, 0, area.width * 15, area.height * 15});
+    player.SetVisible(true);
+    window.show();
+    player.SetFileName(file);
+    QWidget* picture = window.findChild<QWidget*>("MediaPlayer1");
+    ASSERT_NE(picture, nullptr);
+    // Until the picture is drawn the area is black.
+    QImage shot;
+    const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
+    do {
+      bool never = false;
+      WaitMilliseconds(loop_, never, 50);
+      shot = picture->grab().toImage();
+    } while (QColor(shot.pixel(area.picture)).red() < 200 && loop_.TickCount() < giveUp);
+    EXPECT_GT(QColor(shot.pixel(area.picture)).red(), 200);
+    EXPECT_LT(QColor(shot.pixel(area.picture)).green(), 50);
+    EXPECT_EQ(QColor(shot.pixel(area.bar)), QColor(Qt::black));
+  }
+}
+
 TEST_F(MpvPlayerTest, BeepIsAToneOfItsFrequencyAndLength) {
   QWidget window;
   VirtualPlatform recording;
   const std::string out = (folder_.Path() / "beep.wav").string();
   {
-    SessionPlayers players = MakeMpvPlayers(&window, recording.dialogs, {},
-                                            {{"ao", "pcm"},
-                                             {"ao-pcm-file", out},
-                                             {"ao-pcm-waveheader", "yes"},
-                                             {"audio-channels", "mono"},
-                                             {"audio-samplerate", "48000"}});
+    SessionPlayers players =
+        MakeSessionPlayers(&window, recording.dialogs, {}, [] { return &MpvMediaLibrary(); },
+                           {{"ao", "pcm"},
+                            {"ao-pcm-file", out},
+                            {"ao-pcm-waveheader", "yes"},
+                            {"audio-channels", "mono"},
+                            {"audio-samplerate", "48000"}});
     players.tone->PlayTone(880, 250);
     const int64_t giveUp = loop_.TickCount() + kGiveUpMs;
     while (players.tone->Sounding() && loop_.TickCount() < giveUp) loop_.WaitForEvents(giveUp);

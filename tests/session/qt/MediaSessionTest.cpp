@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWidget>
 #include <string>
 
 #include "app/Program.h"
-#include "platform/qt/MpvPlayers.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSessionViewFactory.h"
+#include "platform/qt/SessionPlayers.h"
+#include "platform/qt/mpv/MpvLibrary.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
@@ -31,7 +34,10 @@ class TestMainWindow : public MainWindowControl {
 // A video session over the libmpv players; what the session's message boxes say is recorded.
 class MediaSession {
  public:
-  MediaSession() : program(test::MakeProgramFolder(folder), loop, recording.dialogs) {
+  explicit MediaSession(MpvOptions options = {})
+      : program(test::MakeProgramFolder(folder), loop, recording.dialogs),
+        options_(std::move(options)) {
+    options_.push_back({"ao", "null"});
     RecordScreenSize(program.screen, FixedDisplay(1024, 768));
     Configuration& config = program.config;
     for (Setting off :
@@ -57,10 +63,17 @@ class MediaSession {
   VirtualPlatform recording;
   Program program;
   TestMainWindow mainControl;
-  QtSessionViewFactory factory{
-      nullptr, mainControl, [this](QWidget* window) {
-        return MakeMpvPlayers(window, recording.dialogs, {}, {{"ao", "null"}});
-      }};
+  int playersMade = 0;
+  MpvOptions options_;
+  QtSessionViewFactory factory{nullptr, mainControl, [this](QWidget* window) {
+                                 return MakeSessionPlayers(
+                                     window, recording.dialogs, {},
+                                     [this] {
+                                       ++playersMade;
+                                       return &MpvMediaLibrary();
+                                     },
+                                     options_);
+                               }};
   std::unique_ptr<SessionWindow> session;
 };
 
@@ -135,6 +148,69 @@ TEST(MediaSession, KeysOverTheVideoReachTheSession) {
   s.Run("<pause> 60000\r\n<set 1> reached\r\n", "clip.mkv");
   EXPECT_EQ(s.program.state.variables[1], "");  // the pause ended the session
   EXPECT_LT(s.session->Player(MediaPlayerId::kVideo).PlayState(), MediaPlayer::kPlaying);
+}
+
+// How many video widgets the session window holds now.
+int VideoWidgets() {
+  int count = 0;
+  for (QWidget* widget : QApplication::allWidgets())
+    count += widget->objectName() == "MediaPlayer1";
+  return count;
+}
+
+TEST(MediaSession, MakesOnlyThePlayersItPlaysAFileWithAndFreesThemAtItsEnd) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* video;
+    int playersMade;
+    int videoWidgets;
+  };
+  const Case cases[] = {
+      {"script only", "<pause> 300\r\n", "", 0, 0},
+      {"video", "<pause> 300\r\n", "clip.mkv", 1, 1},
+      {"video and a sound", "<sound> bell.wav\r\n<pause> 300\r\n", "clip.mkv", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MediaSession s;
+    ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "videos" / "clip.mkv",
+                                    "-f lavfi -i testsrc=size=160x120:rate=25:duration=2 "
+                                    "-c:v mjpeg -pix_fmt yuvj444p"));
+    ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "sounds" / "bell.wav",
+                                    "-f lavfi -i sine=frequency=440:duration=0.2"));
+    int widgetsDuring = -1;
+    QTimer::singleShot(100, [&] { widgetsDuring = VideoWidgets(); });
+    s.Run(c.script, c.video);
+    EXPECT_EQ(s.playersMade, c.playersMade);
+    EXPECT_EQ(widgetsDuring, c.videoWidgets);
+    s.session.reset();
+    EXPECT_EQ(VideoWidgets(), 0);
+  }
+}
+
+TEST(MediaSession, NothingAtTheStartWaitsForAnAddressThatDoesNotAnswer) {
+  // A server that takes connections and never answers; the player would give up after 30 s.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const std::string address = "http://127.0.0.1:" + std::to_string(silent.serverPort());
+  MediaSession s(MpvOptions{{"network-timeout", "30"}});
+  s.program.config.SetValue(Setting::chkEnableAudio, 1);
+  s.program.config.AudioFile = address + "/chant.mp3";
+  QElapsedTimer clock;
+  int64_t shownAfter = -1;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (shownAfter < 0 && s.session && s.session->SessionWindowVisible()) {
+      shownAfter = clock.elapsed();
+    }
+  });
+  watch.start(5);
+  clock.start();
+  s.Run("<pause> 300\r\n", address + "/visual.avi");
+  // Shown while the addresses were still opening, long before the players gave up.
+  EXPECT_GE(shownAfter, 0);
+  EXPECT_LT(shownAfter, 30000);
 }
 
 TEST(MediaSession, AFlashAnimationIsReportedOncePerSession) {

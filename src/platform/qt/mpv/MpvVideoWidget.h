@@ -8,12 +8,14 @@
 
 namespace sylvor {
 
-// The video player's picture, drawn by mpv's render API into a child of the session window.
-// It takes neither the focus nor the mouse: keys and clicks over it reach the session window.
+// The video player's picture, drawn by mpv's OpenGL render API into a child of the session
+// window: the fast way where OpenGL runs on graphics hardware. It takes neither the focus nor
+// the mouse: keys and clicks over it reach the session window.
 class MpvVideoWidget : public QOpenGLWidget {
  public:
-  // True when this platform can make OpenGL contexts (the offscreen platform cannot).
-  static bool CanDraw();
+  // True where OpenGL runs on graphics hardware. Elsewhere (a software rasterizer, no OpenGL,
+  // the offscreen platform) the picture is drawn in software, which costs far less there.
+  static bool Preferred();
 
   // `ready` is called once the widget has its OpenGL context (and mpv can draw into it).
   MpvVideoWidget(mpv_handle* mpv, std::function<void()> ready, QWidget* parent);

@@ -1,7 +1,10 @@
-#include "platform/qt/MpvVideoWidget.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -16,15 +19,29 @@ void* GetProcAddress(void* /*context*/, const char* name) {
 
 }  // namespace
 
-bool MpvVideoWidget::CanDraw() {
-  static const bool canDraw = [] {
-    // The offscreen platform may make contexts through the display, yet has no OpenGL widgets.
+bool MpvVideoWidget::Preferred() {
+  static const bool hardware = [] {
     const QString platform = QGuiApplication::platformName();
     if (platform == "offscreen" || platform == "minimal") return false;
+    // Without a graphics device OpenGL can only be a software rasterizer; asking it would load
+    // one (tens of megabytes) for nothing.
+    const bool device = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() ||
+                        QFileInfo::exists("/dev/nvidiactl");
+    if (!device) return false;
+    QOffscreenSurface surface;
+    surface.create();
     QOpenGLContext probe;
-    return probe.create();
+    if (!probe.create() || !probe.makeCurrent(&surface)) return false;
+    const QString renderer =
+        reinterpret_cast<const char*>(probe.functions()->glGetString(GL_RENDERER));
+    probe.doneCurrent();
+    for (const char* software :
+         {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "lavapipe", "SWR"}) {
+      if (renderer.contains(QLatin1String(software), Qt::CaseInsensitive)) return false;
+    }
+    return !renderer.isEmpty();
   }();
-  return canDraw;
+  return hardware;
 }
 
 MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, std::function<void()> ready, QWidget* parent)

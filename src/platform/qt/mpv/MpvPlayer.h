@@ -4,22 +4,23 @@
 #include <string>
 
 #include "platform/MediaPlayer.h"
-#include "platform/qt/MpvHandle.h"
 #include "platform/qt/OwnedWidget.h"
+#include "platform/qt/mpv/MpvHandle.h"
 
 class QWidget;
 
 namespace sylvor {
 
 // A media player over one mpv handle. The audio players have no window; the video player
-// draws its picture in a child of the session window and, until that child can draw, holds
-// back the file so that the picture is not lost.
+// draws its picture in a child of the session window (through OpenGL on graphics hardware,
+// else in software) and, until that child can draw, holds back the file so that the picture
+// is not lost.
 class MpvPlayer : public MediaPlayer {
  public:
   // An audio player.
-  explicit MpvPlayer(const MpvOptions& options);
+  explicit MpvPlayer(const MpvOptions& options, PlayerNotices notices = {});
   // The video player, drawing inside `sessionWindow`.
-  MpvPlayer(QWidget* sessionWindow, const MpvOptions& options);
+  MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices = {});
   ~MpvPlayer() override;
 
   void SetFileName(const std::string& name) override;
@@ -52,10 +53,11 @@ class MpvPlayer : public MediaPlayer {
   // Opens the file from its start, or waits for the picture's window to be able to draw.
   void Load();
   void OnVideoReady();
-  // The picture's widget in the session window: mpv draws into it where OpenGL can.
-  QWidget* MakePicture(QWidget* sessionWindow);
+  // The file will not play: the player is idle again.
+  void Failed(const char* why);
 
   MpvHandle mpv_;
+  PlayerNotices notices_;
   // After the handle it draws from, so that it goes first and lets go of the handle.
   OwnedWidget<QWidget> video_;
   bool videoReady_ = true;
@@ -68,6 +70,7 @@ class MpvPlayer : public MediaPlayer {
   int32_t playCount_ = 1;
   bool active_ = false;         // a file is open or opening
   bool awaitingStart_ = false;  // the last load has not started yet
+  uint64_t loads_ = 0;          // the number of the last load, its command's reply id
   bool paused_ = false;
   double position_ = 0;
   double duration_ = 0;

@@ -1,18 +1,23 @@
-#include "platform/qt/MpvPlayer.h"
+#include "platform/qt/mpv/MpvPlayer.h"
 
-#include <QPalette>
+#include <QLoggingCategory>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
-#include "platform/qt/MpvVideoWidget.h"
 #include "platform/qt/QtViews.h"
-#include "platform/qt/SessionLog.h"
+#include "platform/qt/mpv/MpvImageWidget.h"
+#include "platform/qt/mpv/MpvVideoWidget.h"
 
 namespace sylvor {
 
 namespace {
+
+// The session's log category (see platform/qt/SessionLog.h), named again here: this module is
+// loaded apart from the program's libraries.
+Q_LOGGING_CATEGORY(mediaLog, "sylvor.session", QtWarningMsg)
 
 // mpv's volume is cubic: a gain of (volume / 100)^3.
 double MpvVolume(int32_t hundredthsDb) {
@@ -30,8 +35,8 @@ std::string BalanceFilter(int32_t balance) {
   return filter;
 }
 
-MpvOptions WithVideoOutput(MpvOptions options, bool drawn) {
-  options.insert(options.begin(), {"vo", drawn ? "libmpv" : "null"});
+MpvOptions WithVideoOutput(MpvOptions options) {
+  options.insert(options.begin(), {"vo", "libmpv"});
   return options;
 }
 
@@ -42,36 +47,30 @@ MpvOptions WithoutVideo(MpvOptions options) {
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(const MpvOptions& options) : mpv_(WithoutVideo(options)), video_(nullptr) {
+MpvPlayer::MpvPlayer(const MpvOptions& options, PlayerNotices notices)
+    : mpv_(WithoutVideo(options)), notices_(std::move(notices)), video_(nullptr) {
   Observe();
 }
 
-MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options)
-    : mpv_(WithVideoOutput(options, MpvVideoWidget::CanDraw())),
-      video_(MakePicture(sessionWindow)) {
-  // An OpenGL picture is ready once it has its context.
-  videoReady_ = !MpvVideoWidget::CanDraw();
+MpvPlayer::MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices)
+    : mpv_(WithVideoOutput(options)), notices_(std::move(notices)), video_(nullptr) {
+  if (MpvVideoWidget::Preferred()) {
+    // An OpenGL picture is ready once it has its context.
+    videoReady_ = false;
+    video_ = OwnedWidget<QWidget>(new MpvVideoWidget(
+        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow));
+  } else {
+    video_ = OwnedWidget<QWidget>(new MpvImageWidget(mpv_.Get(), sessionWindow));
+  }
   video_->hide();
   video_->lower();
   Observe();
 }
 
-MpvPlayer::~MpvPlayer() = default;
-
-QWidget* MpvPlayer::MakePicture(QWidget* sessionWindow) {
-  if (MpvVideoWidget::CanDraw()) {
-    return new MpvVideoWidget(
-        mpv_.Get(), [this] { OnVideoReady(); }, sessionWindow);
-  }
-  // Without OpenGL the picture has nowhere to go; a black area stands in for it.
-  auto* black = new QWidget(sessionWindow);
-  black->setObjectName("MediaPlayer1");
-  black->setAutoFillBackground(true);
-  QPalette palette;
-  palette.setColor(QPalette::Window, Qt::black);
-  black->setPalette(palette);
-  LeaveInputToWindow(*black);
-  return black;
+MpvPlayer::~MpvPlayer() {
+  // The picture's render context goes first; freed while a file plays it waits for mpv to take
+  // its video output down (a quarter of a second), stopped it goes at once.
+  if (video_) mpv_.StopNow();
 }
 
 void MpvPlayer::Observe() {
@@ -79,6 +78,7 @@ void MpvPlayer::Observe() {
   mpv_.Observe("time-pos", MPV_FORMAT_DOUBLE);
   mpv_.Observe("duration", MPV_FORMAT_DOUBLE);
   mpv_.Observe("idle-active", MPV_FORMAT_FLAG);
+  if (mpv_.OwnAudioOutput()) mpv_.Observe("current-ao", MPV_FORMAT_STRING);
 }
 
 void MpvPlayer::OnEvent(const mpv_event& event) {
@@ -87,8 +87,23 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
       awaitingStart_ = false;
       break;
     case MPV_EVENT_FILE_LOADED:
-      qCInfo(sessionLog).noquote() << "media started:" << QString::fromStdString(fileName_);
+      qCInfo(mediaLog).noquote() << "media started:" << QString::fromStdString(fileName_);
       break;
+    case MPV_EVENT_COMMAND_REPLY:
+      // Only the last load's answer counts; an older one's file was replaced.
+      if (event.reply_userdata != 0 && event.reply_userdata == loads_ && event.error < 0 &&
+          !loadPending_) {
+        Failed(mpv_error_string(event.error));
+      }
+      break;
+    case MPV_EVENT_END_FILE: {
+      // An end before the last load started belongs to a file that was replaced.
+      const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+      if (end->reason == MPV_END_FILE_REASON_ERROR && !awaitingStart_ && !loadPending_) {
+        Failed(mpv_error_string(end->error));
+      }
+      break;
+    }
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
       const std::string name = property->name;
@@ -97,6 +112,10 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
         position_ = hasDouble ? *static_cast<double*>(property->data) : 0;
       } else if (name == "duration") {
         duration_ = hasDouble ? *static_cast<double*>(property->data) : 0;
+      } else if (name == "current-ao" && property->format == MPV_FORMAT_STRING) {
+        // Every sound output failed and the last resort, none, took over.
+        const char* output = *static_cast<char**>(property->data);
+        if (std::string_view(output) == "null" && notices_.noSound) notices_.noSound();
       } else if (name == "idle-active" && property->format == MPV_FORMAT_FLAG) {
         // The end of playback: the audio has drained. An idle state from before the last
         // load started is old news.
@@ -119,7 +138,18 @@ void MpvPlayer::Load() {
   }
   loadPending_ = false;
   awaitingStart_ = true;
-  mpv_.Command({"loadfile", fileName_.c_str(), "replace"});
+  if (!mpv_.Command({"loadfile", fileName_.c_str(), "replace"}, ++loads_)) {
+    Failed("mpv refused to open it");
+  }
+}
+
+void MpvPlayer::Failed(const char* why) {
+  std::fprintf(stderr, "sylvor: cannot play %s: %s\n", fileName_.c_str(), why);
+  active_ = false;
+  awaitingStart_ = false;
+  paused_ = false;
+  position_ = 0;
+  duration_ = 0;
 }
 
 void MpvPlayer::OnVideoReady() {
@@ -162,9 +192,9 @@ void MpvPlayer::SetPlayCount(int32_t count) {
   mpv_.SetString("loop-file", count == 0 ? "inf" : count > 1 ? std::to_string(count - 1) : "no");
 }
 
-void MpvPlayer::SetDisplaySize(int32_t size) {
-  mpv_.SetFlag("keepaspect", size != kStretch);
-}
+// The picture always fills its area keeping its shape (mpv's own way), so that a circle stays
+// a circle on a screen of any shape; the rest of the area is black.
+void MpvPlayer::SetDisplaySize(int32_t /*size*/) {}
 
 void MpvPlayer::Play() {
   paused_ = false;
