@@ -20,15 +20,24 @@ namespace sylvor {
 // moment that tick was due.
 class SessionClock : public EventLoop {
  public:
-  // Its timers must not outlive it.
-  explicit SessionClock(EventLoop& loop) : loop_(loop) {}
+  // Its timers must not outlive it. With `stopRequested`, pumping events while frozen (as a
+  // script does between its lines) holds until the clock thaws or a stop is requested, so that
+  // no line of a script runs in a pause.
+  explicit SessionClock(EventLoop& loop, const bool* stopRequested = nullptr)
+      : loop_(loop), stopRequested_(stopRequested) {}
   SessionClock(const SessionClock&) = delete;
   SessionClock& operator=(const SessionClock&) = delete;
 
   // Session milliseconds; they stand still while the clock is frozen.
   int64_t TickCount() override;
-  void PumpEvents() override { loop_.PumpEvents(); }
-  void PumpEventsIfDue() override { loop_.PumpEventsIfDue(); }
+  void PumpEvents() override {
+    loop_.PumpEvents();
+    HoldWhileFrozen();
+  }
+  void PumpEventsIfDue() override {
+    loop_.PumpEventsIfDue();
+    HoldWhileFrozen();
+  }
   // `deadline` in session time; while frozen only an event ends the wait.
   void WaitForEvents(int64_t deadline) override;
   void SleepUntil(int64_t deadline) override;
@@ -43,10 +52,16 @@ class SessionClock : public EventLoop {
  private:
   class ScheduledTimer;
 
+  void HoldWhileFrozen() {
+    while (frozen_ && stopRequested_ != nullptr && !*stopRequested_) {
+      loop_.WaitForEvents(kNoDeadline);
+    }
+  }
   // Loop time of a session time.
   int64_t LoopTime(int64_t sessionTime) const { return sessionTime + frozenFor_; }
 
   EventLoop& loop_;
+  const bool* stopRequested_;
   int64_t frozenFor_ = 0;  // loop milliseconds spent frozen before the current freeze
   bool frozen_ = false;
   int64_t frozenAt_ = 0;     // session time at the current freeze

@@ -90,6 +90,8 @@ class SessionWindowView : public virtual View {
   virtual void SetCaption(const std::string& caption) = 0;
   virtual LabelView& Subliminal() = 0;
   virtual LabelView& Subliminal2() = 0;
+  // A quiet line at the foot of the window, above everything in it ("Paused"); empty hides it.
+  virtual void ShowNote(const std::string& note) = 0;
   // Keys pressed over any window of the session (text window, players) arrive here too.
   virtual void SetEvents(SessionWindowEvents events) = 0;
   virtual void Close() = 0;

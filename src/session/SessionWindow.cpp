@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
 #include "engine/SpeechTags.h"
 
@@ -12,6 +13,11 @@ namespace sylvor {
 namespace {
 
 constexpr int32_t kOutOfSight = -10000;
+
+// The keys that pause and continue a session: Pause, and P for keyboards without one. They
+// never reach the script.
+constexpr int kPauseKeys[] = {19, 'P'};
+constexpr const char* kPausedNote = "Paused. Press P to continue, Escape to end.";
 
 struct ScriptSection {
   int16_t section;
@@ -34,7 +40,7 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
                              SessionViewFactory& factory)
     : SessionHost(views_, subliminals_, context.config, context.video),
       ctx_(context),
-      clock_(ctx_.loop),
+      clock_(ctx_.loop, &ctx_.state.stopRequested),
       launch_(launch),
       factory_(factory),
       views_(factory.CreateSessionViews()),
@@ -269,11 +275,41 @@ void SessionWindow::ExitProgram() {
 }
 
 void SessionWindow::OnKeyDown(int code) {
+  if (std::ranges::find(kPauseKeys, code) != std::end(kPauseKeys)) {
+    SetPaused(!Paused());
+    return;
+  }
+  // Escape ends a paused session as any other: its end runs on time that moves again.
+  if (code == kEscapeKey) SetPaused(false);
   HandleKeyDown(ctx_.state, code);
 }
 
 void SessionWindow::OnKeyUp(int code) {
+  if (std::ranges::find(kPauseKeys, code) != std::end(kPauseKeys)) return;
   HandleKeyUp(ctx_.state, code);
+}
+
+void SessionWindow::SetPaused(bool paused) {
+  if (paused == Paused() || ended_) return;
+  if (paused) {
+    clock_.Freeze();
+    for (MediaPlayer* player : {views_.video.get(), views_.background.get(), views_.custom.get()}) {
+      if (player->PlayState() == MediaPlayer::kPlaying) {
+        player->Pause();
+        pausedPlayers_.push_back(player);
+      }
+    }
+    flashPaused_ = views_.flash->Visible();
+    if (flashPaused_) views_.flash->Stop();
+    views_.window->ShowNote(kPausedNote);
+    return;
+  }
+  views_.window->ShowNote("");
+  for (MediaPlayer* player : pausedPlayers_) player->Play();
+  pausedPlayers_.clear();
+  if (flashPaused_) views_.flash->Play();
+  flashPaused_ = false;
+  clock_.Thaw();
 }
 
 void SessionWindow::CentreText() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Interpreter.h"
 #include "platform/SessionClock.h"
@@ -45,6 +46,11 @@ class SessionWindow : public SessionHost {
   void OnKeyDown(int code);
   void OnKeyUp(int code);
 
+  // Freezes the session where it stands (its script, fades, holds, popups, flashers and
+  // players) with a quiet note on screen, or lets it go on with the time each had left.
+  void SetPaused(bool paused);
+  bool Paused() const { return clock_.Frozen(); }
+
  private:
   void Start();
   void RunScripts();
@@ -79,6 +85,8 @@ class SessionWindow : public SessionHost {
   bool scriptsEnabled_ = false;  // ScriptsEnabled
   bool lingering_ = false;
   bool ended_ = false;
+  std::vector<MediaPlayer*> pausedPlayers_;  // the players a pause stopped, to play again
+  bool flashPaused_ = false;
 };
 
 }  // namespace sylvor

@@ -39,6 +39,11 @@ class RitualStarter {
   void CancelStart() { cancelled_ = true; }
   // Ends a subliminals-only session.
   void StopSubliminals();
+  // Pauses or continues the running session; nothing without one.
+  void SetPaused(bool paused) {
+    if (session_) session_->SetPaused(paused);
+  }
+  bool Paused() const { return session_ && session_->Paused(); }
 
   // Runs once the checks have passed, before the session window is made (the first-session
   // notice); not for a ritual the command line starts, where nobody may be there to answer.

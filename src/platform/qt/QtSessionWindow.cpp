@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "platform/Memory.h"
 #include "platform/qt/VirtualKeys.h"
@@ -71,7 +72,8 @@ QtSessionWindow::QtSessionWindow(QScreen* screen, QWidget* owner)
     : QtView(nullptr),
       window_(new QtSessionWindowWidget),
       top_(NamedLabel("Subliminal", window_.get())),
-      bottom_(NamedLabel("Subliminal2", window_.get())) {
+      bottom_(NamedLabel("Subliminal2", window_.get())),
+      note_(NamedLabel("Note", window_.get())) {
   widget_ = window_.get();
   if (owner != nullptr) window_->setParent(owner, window_->windowFlags());
   if (screen != nullptr) window_->setScreen(screen);
@@ -79,6 +81,18 @@ QtSessionWindow::QtSessionWindow(QScreen* screen, QWidget* owner)
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
   }
+  // The note keeps to the foot of the window at any size; the other children are placed by
+  // the session and a layout leaves them where they are.
+  note_->setTextFormat(Qt::PlainText);
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setStyleSheet("color: #a0a0a0; background: transparent;");
+  QFont font = note_->font();
+  font.setPointSize(14);
+  note_->setFont(font);
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 40);
+  layout->addStretch(1);
+  layout->addWidget(note_, 0, Qt::AlignHCenter);
 }
 
 QtSessionWindow::~QtSessionWindow() {
@@ -132,6 +146,12 @@ bool QtSessionWindow::Minimized() const {
 
 void QtSessionWindow::SetCaption(const std::string& caption) {
   window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtSessionWindow::ShowNote(const std::string& note) {
+  note_->setText(QString::fromStdString(note));
+  note_->setVisible(!note.empty());
+  note_->raise();
 }
 
 void QtSessionWindow::Close() {

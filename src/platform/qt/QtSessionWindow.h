@@ -45,6 +45,7 @@ class QtSessionWindow : public SessionWindowView, public QtView {
   void SetCaption(const std::string& caption) override;
   LabelView& Subliminal() override { return top_; }
   LabelView& Subliminal2() override { return bottom_; }
+  void ShowNote(const std::string& note) override;
   void SetEvents(SessionWindowEvents events) override { window_->events = std::move(events); }
   void Close() override;
 
@@ -56,6 +57,7 @@ class QtSessionWindow : public SessionWindowView, public QtView {
   OwnedWidget<QtSessionWindowWidget> window_;
   QtLabel top_;
   QtLabel bottom_;
+  QLabel* note_;
   int16_t state_ = 0;
 };
 

@@ -126,6 +126,7 @@ class VirtualSessionWindow : public SessionWindowView, public BasicView {
   void SetCaption(const std::string&) override {}
   LabelView& Subliminal() override { return top_; }
   LabelView& Subliminal2() override { return bottom_; }
+  void ShowNote(const std::string& note) override { recorder_.Record({"note", note}); }
   void SetEvents(SessionWindowEvents events) override { events_ = std::move(events); }
   void Close() override {
     SetVisible(false);

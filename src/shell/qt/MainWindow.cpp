@@ -212,6 +212,15 @@ void MainWindow::MakeTrayMenu() {
   cancelAction_ = menu->addAction("Cancel", this, [this] { shell_.Starter().CancelStart(); });
   stopSubliminalsAction_ =
       menu->addAction("Stop subliminals", this, [this] { shell_.Starter().StopSubliminals(); });
+  pauseAction_ = menu->addAction("Pause", this, [this] {
+    shell_.Starter().SetPaused(!shell_.Starter().Paused());
+  });
+  // The menu says what a click would do to the session as it is now.
+  connect(menu, &QMenu::aboutToShow, this, [this] {
+    pauseAction_->setVisible(shell_.Starter().SessionRunning());
+    pauseAction_->setText(shell_.Starter().Paused() ? "Continue" : "Pause");
+  });
+  pauseAction_->setVisible(false);
   menu->addSeparator();
   menu->addAction("Quit", this, [this] { EndProgram(); });
   SetStartPending(false);

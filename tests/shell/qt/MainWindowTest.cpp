@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -204,6 +206,64 @@ TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
   f.window->Startup({"/go", "/exit"});
   EXPECT_TRUE(f.window->QuitRequested());
   EXPECT_FALSE(f.window->isVisible());
+}
+
+TEST(MainWindow, PKeyAndTheIconsMenuPauseAndContinueASessionWithANote) {
+  MainWindowFixture f;
+  Configuration& config = f.program.config;
+  config.InductionFile = f.folder.Write("s.txt", "<chant> one\r\n<pause> 600000").string();
+  for (Setting off :
+       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
+    config.SetValue(off, 0);
+  }
+  QMenu* menu = f.window->Tray().contextMenu();
+  const auto pauseItem = [menu]() -> QAction* {
+    emit menu->aboutToShow();
+    for (QAction* item : menu->actions()) {
+      if (item->isVisible() && (item->text() == "Pause" || item->text() == "Continue")) {
+        return item;
+      }
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(pauseItem(), nullptr);  // no session, nothing to pause
+
+  struct Seen {
+    bool noteAfterKey = false;
+    QString menuWhilePaused;
+    bool noteAfterMenu = true;
+    bool noteAfterSecondKey = true;
+  } seen;
+  QTimer::singleShot(300, [&] {
+    QWidget* session = TopLevel("frmHypno");
+    ASSERT_NE(session, nullptr);
+    const auto* note = session->findChild<QLabel*>("Note");
+    ASSERT_NE(note, nullptr);
+    QTest::keyClick(session, Qt::Key_P);
+    seen.noteAfterKey = note->isVisible() && note->text().startsWith("Paused");
+    QAction* item = pauseItem();
+    ASSERT_NE(item, nullptr);
+    seen.menuWhilePaused = item->text();
+    item->trigger();  // "Continue"
+    seen.noteAfterMenu = note->isVisible();
+    pauseItem()->trigger();  // "Pause" again, ended by the key
+    QTest::keyClick(session, Qt::Key_Pause);
+    seen.noteAfterSecondKey = note->isVisible();
+    QTest::keyClick(session, Qt::Key_P);
+    QTest::keyClick(session, Qt::Key_Escape);  // ends the paused session
+  });
+  f.window->show();
+  f.Button("UserButtonz2")->click();  // returns when the session has ended
+
+  EXPECT_TRUE(seen.noteAfterKey);
+  EXPECT_EQ(seen.menuWhilePaused, "Continue");
+  EXPECT_FALSE(seen.noteAfterMenu);
+  EXPECT_FALSE(seen.noteAfterSecondKey);
+  const QWidget* gone = TopLevel("frmHypno");
+  EXPECT_TRUE(gone == nullptr || !gone->isVisible());
+  EXPECT_TRUE(f.window->isVisible());
+  EXPECT_EQ(f.program.state.keys.lastKey, "ESC");  // P and Pause never reached the script
 }
 
 }  // namespace
