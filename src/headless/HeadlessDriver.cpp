@@ -1,5 +1,7 @@
 #include "headless/HeadlessDriver.h"
 
+#include <array>
+
 #include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
 
@@ -14,6 +16,20 @@ HeadlessDriver::HeadlessDriver(VirtualPlatform& platform, EngineState& state)
 void HeadlessDriver::PressKey(int64_t at, int code, int64_t hold) {
   platform_.loop.Post(at, [this, code] { HandleKeyDown(state_, code); });
   platform_.loop.Post(at + hold, [this, code] { HandleKeyUp(state_, code); });
+}
+
+void HeadlessDriver::AnswerEveryWait() {
+  static constexpr std::array kAnswerKeys = {32, 13, 89, 78, 49, 50};
+  constexpr int64_t kAnswerDelayMs = 1000;
+  constexpr int kMaxAnswers = 500;
+  platform_.loop.SetIdleHandler([this] {
+    const int64_t at = platform_.loop.TickCount() + kAnswerDelayMs;
+    if (answers_ >= kMaxAnswers) {
+      HaltAt(at);
+      return;
+    }
+    PressKey(at, kAnswerKeys[static_cast<size_t>(answers_++) % kAnswerKeys.size()], 100);
+  });
 }
 
 void HeadlessDriver::HaltAt(int64_t at) {

@@ -25,6 +25,10 @@ class HeadlessDriver {
   void PressKey(int64_t at, int code, int64_t hold);
   // Halts the run at `at` ms of virtual time.
   void HaltAt(int64_t at);
+  // Answers every wait that nothing else would end: a second later a key goes down, in turn
+  // Space, Enter, Y, N, 1, 2, so that each branch a key decides is taken; after 500 answers the
+  // run halts.
+  void AnswerEveryWait();
   // Halts the run when this many lines run without any wait in between (0: never).
   void SetBusyLimit(int64_t lines) { busyLimit_ = lines; }
 
@@ -38,6 +42,7 @@ class HeadlessDriver {
   int64_t busyLimit_ = 0;
   int64_t linesWithoutWait_ = 0;
   int64_t lastTick_ = 0;
+  int answers_ = 0;
 };
 
 }  // namespace sylvor

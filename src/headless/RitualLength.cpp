@@ -1,8 +1,6 @@
 #include "headless/RitualLength.h"
 
-#include <array>
 
-#include "engine/KeyEvents.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/ScratchProgramFolder.h"
 #include "platform/virtual/VirtualPlatform.h"
@@ -16,10 +14,6 @@ namespace {
 
 constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
 constexpr int64_t kBusyLines = 200000;
-// Keys pressed, in turn, when the script waits for one; a second apart.
-constexpr std::array kAnswerKeys = {32, 13, 89, 78, 49, 50};  // Space, Enter, Y, N, 1, 2
-constexpr int64_t kAnswerDelayMs = 1000;
-constexpr int kMaxAnswers = 500;
 
 }  // namespace
 
@@ -49,17 +43,7 @@ int64_t RitualLengthMs(const std::filesystem::path& programRoot,
 
   HeadlessDriver driver(platform, state);
   driver.SetBusyLimit(kBusyLines);
-  int answers = 0;
-  platform.loop.SetIdleHandler([&] {
-    const int64_t at = platform.loop.TickCount() + kAnswerDelayMs;
-    if (answers >= kMaxAnswers) {
-      driver.HaltAt(at);
-      return;
-    }
-    const int code = kAnswerKeys[static_cast<size_t>(answers++) % kAnswerKeys.size()];
-    platform.loop.Post(at, [&state, code] { HandleKeyDown(state, code); });
-    platform.loop.Post(at + 100, [&state, code] { HandleKeyUp(state, code); });
-  });
+  driver.AnswerEveryWait();
 
   VirtualSessionViewFactory views(platform.recorder, platform.loop);
   SessionWindow session(

@@ -1,7 +1,6 @@
 #include "headless/ScriptChecker.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -9,7 +8,6 @@
 
 #include "base/TextUtil.h"
 #include "engine/Interpreter.h"
-#include "engine/KeyEvents.h"
 #include "engine/ScriptLint.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/RecordingScriptHost.h"
@@ -30,10 +28,6 @@ constexpr int32_t kSection = 1;
 constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
 // The runs one check may make: the first, and one for each way of each IF it reaches.
 constexpr int kMaxRuns = 200;
-// Keys pressed, in turn, when the script waits for one; a second apart.
-constexpr std::array kAnswerKeys = {32, 13, 89, 78, 49, 50};  // Space, Enter, Y, N, 1, 2
-constexpr int64_t kAnswerDelayMs = 1000;
-constexpr int kMaxAnswers = 500;
 // What a forced IF line becomes.
 constexpr std::string_view kAlwaysTrue = "<if> 1 = 1";
 constexpr std::string_view kAlwaysFalse = "<if> 1 = 2";
@@ -83,17 +77,7 @@ class Explorer {
 
     HeadlessDriver driver(platform, state);
     driver.SetBusyLimit(busyLines_);
-    int answers = 0;
-    platform.loop.SetIdleHandler([&] {
-      const int64_t at = platform.loop.TickCount() + kAnswerDelayMs;
-      if (answers >= kMaxAnswers) {
-        driver.HaltAt(at);
-        return;
-      }
-      const int code = kAnswerKeys[static_cast<size_t>(answers++) % kAnswerKeys.size()];
-      platform.loop.Post(at, [&state, code] { HandleKeyDown(state, code); });
-      platform.loop.Post(at + 100, [&state, code] { HandleKeyUp(state, code); });
-    });
+    driver.AnswerEveryWait();
 
     std::set<int32_t> reached;
     Interpreter interpreter(ScriptContext{state, config, loader, store, platform.loop, host});

@@ -129,6 +129,15 @@ TEST(MainWindow, TrayModeTwoHidesOnCloseModeOneEnds) {
   }
 }
 
+// A session of the induction alone, so that a test waits for nothing else.
+void RunOnlyTheInduction(Configuration& config) {
+  for (Setting off :
+       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
+        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
+    config.SetValue(off, 0);
+  }
+}
+
 QWidget* TopLevel(const char* name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == name) return widget;
@@ -148,11 +157,7 @@ TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCance
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> now").string();
-  for (Setting off :
-       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
-        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
-    config.SetValue(off, 0);
-  }
+  RunOnlyTheInduction(config);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
   config.SetValue(Setting::optSessionPopup, 1);
@@ -196,11 +201,7 @@ TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> go").string();
-  for (Setting off :
-       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
-        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
-    config.SetValue(off, 0);
-  }
+  RunOnlyTheInduction(config);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
   f.window->Startup({"/go", "/exit"});
@@ -212,11 +213,7 @@ TEST(MainWindow, PKeyAndTheIconsMenuPauseAndContinueASessionWithANote) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> one\r\n<pause> 600000").string();
-  for (Setting off :
-       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
-        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
-    config.SetValue(off, 0);
-  }
+  RunOnlyTheInduction(config);
   QMenu* menu = f.window->Tray().contextMenu();
   const auto pauseItem = [menu]() -> QAction* {
     emit menu->aboutToShow();
