@@ -1,5 +1,6 @@
 // The Book of Shadows' index on any bytes: reading it gives as many names as its count, and an
 // added ritual and its removal afterwards keep the list and the count in step.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(listed.size() == static_cast<size_t>(count));
 
   if (!store.AddRitual("Fuzz", {"<chant> x"}, "", "").Ok()) return 0;
-  Require(store.RitualCount() == count + 1);
-  Require(store.ReadRitualCount() == count + 1);
-  std::vector<std::string> added = store.ReadRitualNames();
-  Require(added.size() == listed.size() + 1 && added.back() == "Fuzz");
-  added.pop_back();
-  Require(added == listed);
+  // The entry takes the first free key from the count on: entries that a hand-edited count hid
+  // are listed again before it, and none is overwritten.
+  const int64_t grown = store.RitualCount();
+  Require(grown > count && store.ReadRitualCount() == grown);
+  const std::vector<std::string> added = store.ReadRitualNames();
+  Require(added.size() == static_cast<size_t>(grown) && added.back() == "Fuzz");
+  Require(std::equal(listed.begin(), listed.end(), added.begin()));
 
   // Removal takes off the first "Fuzz", wherever the list had one.
   std::vector<std::string> expected = store.ReadRitualNames();
