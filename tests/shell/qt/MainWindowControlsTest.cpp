@@ -25,6 +25,19 @@ struct Fixture {
       program.ForSession(), recording.dialogs,
       [this](QWidget*) { return MakeRecordingPlayers(recording.recorder, recording.loop); },
       nullptr};
+
+  // A session of one short line and nothing else.
+  void UseARiteOfOneLine() {
+    folder.Write("spells/rite.txt", "<chant> Hail\r\n");
+    Configuration& config = program.config;
+    config.InductionFile = (folder.Path() / "spells" / "rite.txt").string();
+    for (Setting off :
+         {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
+          Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
+      config.SetValue(off, 0);
+    }
+    config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  }
 };
 
 TEST(MainWindowControls, SettingsSitsUnderNameAndOpensTheSettingsWindow) {
@@ -60,15 +73,7 @@ TEST(MainWindowControls, TheStatusLineIsQuietAndHiddenWhenEmpty) {
 
 TEST(MainWindowControls, TheFirstSessionEverIsPrecededByTheFlashNoticeOnce) {
   Fixture f;
-  f.folder.Write("spells/rite.txt", "<chant> Hail\r\n");
-  Configuration& config = f.program.config;
-  config.InductionFile = (f.folder.Path() / "spells" / "rite.txt").string();
-  for (Setting off :
-       {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-        Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
-  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  f.UseARiteOfOneLine();
   f.window.SetBeforeSession([&f] { ShowFlashNoticeOnce(f.program.store, f.recording.dialogs); });
   f.window.Startup({});
   f.window.StartRitual();
@@ -82,15 +87,7 @@ TEST(MainWindowControls, TheFirstSessionEverIsPrecededByTheFlashNoticeOnce) {
 
 TEST(MainWindowControls, ARitualTheCommandLineStartsIsNotHeldUpByTheNotice) {
   Fixture f;
-  f.folder.Write("spells/rite.txt", "<chant> Hail\r\n");
-  Configuration& config = f.program.config;
-  config.InductionFile = (f.folder.Path() / "spells" / "rite.txt").string();
-  for (Setting off :
-       {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-        Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
-  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  f.UseARiteOfOneLine();
   int notices = 0;
   f.window.SetBeforeSession([&notices] { ++notices; });
   f.window.Startup({"/go", "/exit"});
