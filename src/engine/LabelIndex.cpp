@@ -5,16 +5,9 @@
 namespace sylvor {
 
 int32_t LabelIndex::Find(const SectionTables& tables, int32_t section, std::string_view name) {
-  size_t slotIndex;
-  if (section >= 1 && section <= section::kInteractive) {
-    slotIndex = static_cast<size_t>(section);
-  } else if (section == section::kCalled && tables.callDepth >= 0 &&
-             tables.callDepth <= kMaxCallDepth) {
-    slotIndex = 7 + static_cast<size_t>(tables.callDepth);
-  } else {
-    return 0;
-  }
-  Slot& slot = slots_[slotIndex];
+  const std::optional<size_t> place = tables.TablePlace(section);
+  if (!place) return 0;
+  Slot& slot = slots_[*place];
   const int32_t lineCount = tables.LineCount(section);
   const uint64_t generation = tables.generation[static_cast<size_t>(section)];
   if (!slot.built || slot.generation != generation || slot.lineCount != lineCount) {

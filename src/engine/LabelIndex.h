@@ -32,7 +32,7 @@ class LabelIndex {
   };
 
   // Sections 1 to 6, then section 8 by call depth.
-  std::array<Slot, 7 + kMaxCallDepth + 1> slots_;
+  std::array<Slot, SectionTables::kTablePlaces> slots_;
   std::string key_;
 };
 

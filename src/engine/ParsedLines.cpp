@@ -46,16 +46,9 @@ ParsedLine ParseLine(std::string_view line) {
 }
 
 const ParsedLine& ParsedLines::Get(const SectionTables& tables, int32_t section, int32_t line) {
-  size_t slotIndex;
-  if (section >= 1 && section <= section::kInteractive) {
-    slotIndex = static_cast<size_t>(section);
-  } else if (section == section::kCalled && tables.callDepth >= 0 &&
-             tables.callDepth <= kMaxCallDepth) {
-    slotIndex = 7 + static_cast<size_t>(tables.callDepth);
-  } else {
-    return unkept_ = ParseLine(tables.Line(section, line));
-  }
-  Slot& slot = slots_[slotIndex];
+  const std::optional<size_t> place = tables.TablePlace(section);
+  if (!place) return unkept_ = ParseLine(tables.Line(section, line));
+  Slot& slot = slots_[*place];
   const int32_t lineCount = tables.LineCount(section);
   const uint64_t generation = tables.generation[static_cast<size_t>(section)];
   if (!slot.built || slot.generation != generation || slot.lineCount != lineCount) {

@@ -51,7 +51,7 @@ class ParsedLines {
   };
 
   // Sections 1 to 6, then section 8 by call depth.
-  std::array<Slot, 7 + kMaxCallDepth + 1> slots_;
+  std::array<Slot, SectionTables::kTablePlaces> slots_;
   ParsedLine unkept_;  // a line outside the slots, parsed at every call
 };
 

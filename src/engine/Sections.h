@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,17 @@ struct SectionTables {
       return callDepth >= 0 && callDepth <= kMaxCallDepth ? callLineCount[callDepth] : 0;
     }
     return section >= 1 && section <= 9 ? lineCount[section] : 0;
+  }
+  // Caches of what a load put in a section keep one place per table of lines: 1 to 6 for
+  // sections 1 to 6, then one per call depth of section 8.
+  static constexpr size_t kTablePlaces = 7 + kMaxCallDepth + 1;
+  // The place of the table a run of the section reads now; none for a section without one.
+  std::optional<size_t> TablePlace(int32_t section) const {
+    if (section >= 1 && section <= section::kInteractive) return static_cast<size_t>(section);
+    if (section == section::kCalled && callDepth >= 0 && callDepth <= kMaxCallDepth) {
+      return 7 + static_cast<size_t>(callDepth);
+    }
+    return std::nullopt;
   }
   // Puts lines into a section of 1 to 6 as a load would; entry 0 is the empty line 0.
   void SetLines(int32_t section, std::vector<std::string> withLineZero);

@@ -18,17 +18,11 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
 namespace {
-
-class TestMainWindow : public MainWindowControl {
- public:
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
 
 QScreen* ScreenNamed(const QString& name) {
   for (QScreen* screen : QGuiApplication::screens()) {
@@ -53,11 +47,7 @@ Places RunSession(QScreen* mainScreen, QScreen* chosen) {
       folder.Write("script.txt", "<chant> Hail, guardians\r\n<pause> 1500\r\n").string();
   folder.Write("subliminals/words.txt", "calm\r\npeace\r\n");
   config.SubliminalsFile = "words.txt";
-  for (Setting off :
-       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio}) {
-    config.SetValue(off, 0);
-  }
+  test::OnlyTheInduction(config, {Setting::chkEnableCustom, Setting::chkEnableSubliminals});
   config.SetValue(Setting::chkTextOnly, 1);
   config.SetValue(Setting::sliderTextSpeed, 300);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
@@ -71,7 +61,7 @@ Places RunSession(QScreen* mainScreen, QScreen* chosen) {
   mainWindow.setGeometry(
       QRect(mainScreen->geometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
   mainWindow.show();
-  TestMainWindow mainControl;
+  test::NoMainWindow mainControl;
   VirtualPlatform recording;
   QtSessionViewFactory factory(&mainWindow, mainControl, [&recording](QWidget*) {
     return MakeRecordingPlayers(recording.recorder, recording.loop);

@@ -1,5 +1,7 @@
 #include "support/TestSession.h"
 
+#include "support/SessionFixtures.h"
+
 namespace sylvor::test {
 
 TestSession::TestSession() : program(MakeProgramFolder(folder), platform.loop, platform.dialogs) {
@@ -9,12 +11,7 @@ TestSession::TestSession() : program(MakeProgramFolder(folder), platform.loop, p
 void TestSession::UseScript(std::string_view script, bool textOnly) {
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", script).string();
-  for (Setting off :
-       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-        Setting::chkEnableCustom, Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
+  OnlyTheInduction(config);
   if (textOnly) config.SetValue(Setting::chkTextOnly, 1);
 }
 

@@ -19,17 +19,11 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
 namespace {
-
-class TestMainWindow : public MainWindowControl {
- public:
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
 
 std::vector<std::string>* announced = nullptr;
 
@@ -59,18 +53,13 @@ TEST(AnnouncedText, EachPieceIsAnnouncedOnTheFocusedSessionWindow) {
                                     "<chant> Hail, guardians\r\n<chant> Blessed be\r\n"
                                     "<chant> Blessed be\r\n")
                              .string();
-  for (Setting off :
-       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-        Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
+  test::OnlyTheInduction(config);
   config.SetValue(Setting::chkTextOnly, 1);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
 
   QWidget mainWindow;
-  TestMainWindow mainControl;
+  test::NoMainWindow mainControl;
   VirtualPlatform recording;
   QtSessionViewFactory factory(&mainWindow, mainControl, [&recording](QWidget*) {
     return MakeRecordingPlayers(recording.recorder, recording.loop);

@@ -19,17 +19,11 @@
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
 #include "support/MediaFiles.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
 namespace {
-
-class TestMainWindow : public MainWindowControl {
- public:
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
 
 // A video session over the libmpv players; what the session's message boxes say is recorded.
 class MediaSession {
@@ -40,12 +34,7 @@ class MediaSession {
     options_.push_back({"ao", "null"});
     RecordScreenSize(program.screen, FixedDisplay(1024, 768));
     Configuration& config = program.config;
-    for (Setting off :
-         {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-          Setting::chkEnableWakener, Setting::chkEnableAudio, Setting::chkEnableCustom,
-          Setting::chkEnableSubliminals}) {
-      config.SetValue(off, 0);
-    }
+    test::OnlyTheInduction(config, {Setting::chkEnableVideo});
     config.SetValue(Setting::chkTextOnly, 1);
   }
 
@@ -62,7 +51,7 @@ class MediaSession {
   QtEventLoop loop;
   VirtualPlatform recording;
   Program program;
-  TestMainWindow mainControl;
+  test::NoMainWindow mainControl;
   int playersMade = 0;
   MpvOptions options_;
   QtSessionViewFactory factory{nullptr, mainControl, [this](QWidget* window) {

@@ -19,6 +19,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -47,12 +48,7 @@ void PrepareTextSession(Program& program, const test::TempFolder& folder, std::s
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", script).string();
-  for (Setting off :
-       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-        Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
+  test::OnlyTheInduction(config);
   config.SetValue(Setting::chkTextOnly, 1);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);

@@ -14,17 +14,11 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/SessionWindow.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
 namespace {
-
-class TestMainWindow : public MainWindowControl {
- public:
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
 
 struct Seen {
   qreal pointSize = 0;
@@ -40,12 +34,7 @@ Seen RunWithLook(float size, int32_t color, int32_t back) {
   RecordScreenSize(program.screen, FixedDisplay(1024, 768));
   Configuration& config = program.config;
   config.InductionFile = folder.Write("script.txt", "<chant> Blessed be\r\n").string();
-  for (Setting off :
-       {Setting::chkEnableChar, Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
-        Setting::chkEnableWakener, Setting::chkEnableVideo, Setting::chkEnableAudio,
-        Setting::chkEnableSubliminals}) {
-    config.SetValue(off, 0);
-  }
+  test::OnlyTheInduction(config);
   config.SetValue(Setting::chkTextOnly, 1);
   config.SetValue(Setting::sliderTextSpeed, 200);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
@@ -54,7 +43,7 @@ Seen RunWithLook(float size, int32_t color, int32_t back) {
   config.SessionTextBackColor = back;
 
   QWidget mainWindow;
-  TestMainWindow mainControl;
+  test::NoMainWindow mainControl;
   VirtualPlatform recording;
   QtSessionViewFactory factory(&mainWindow, mainControl, [&recording](QWidget*) {
     return MakeRecordingPlayers(recording.recorder, recording.loop);

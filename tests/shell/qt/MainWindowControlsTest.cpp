@@ -11,6 +11,7 @@
 #include "platform/virtual/VirtualSessionViews.h"
 #include "shell/FlashNotice.h"
 #include "shell/qt/MainWindow.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -31,11 +32,7 @@ struct Fixture {
     folder.Write("spells/rite.txt", "<chant> Hail\r\n");
     Configuration& config = program.config;
     config.InductionFile = (folder.Path() / "spells" / "rite.txt").string();
-    for (Setting off :
-         {Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener,
-          Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals}) {
-      config.SetValue(off, 0);
-    }
+    test::OnlyTheInduction(config);
     config.SetValue(Setting::sliderTextFadeSpeed, 30);
   }
 };

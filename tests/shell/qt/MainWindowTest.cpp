@@ -18,6 +18,7 @@
 #include "platform/virtual/VirtualSessionViews.h"
 #include "shell/qt/MainWindow.h"
 #include "skin/qt/CaptionButtonWidget.h"
+#include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -130,14 +131,6 @@ TEST(MainWindow, TrayModeTwoHidesOnCloseModeOneEnds) {
 }
 
 // A session of the induction alone, so that a test waits for nothing else.
-void RunOnlyTheInduction(Configuration& config) {
-  for (Setting off :
-       {Setting::chkEnableVideo, Setting::chkEnableAudio, Setting::chkEnableSubliminals,
-        Setting::chkEnableDeepener, Setting::chkEnableSuggestions, Setting::chkEnableWakener}) {
-    config.SetValue(off, 0);
-  }
-}
-
 QWidget* TopLevel(const char* name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == name) return widget;
@@ -157,7 +150,7 @@ TEST(MainWindow, WithoutANotificationAreaADelayedStartShowsAWindowToStartOrCance
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> now").string();
-  RunOnlyTheInduction(config);
+  test::OnlyTheInduction(config);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
   config.SetValue(Setting::optSessionPopup, 1);
@@ -201,7 +194,7 @@ TEST(MainWindow, GoAndExitRunTheRitualWithoutShowingTheWindowAndEndTheProgram) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> go").string();
-  RunOnlyTheInduction(config);
+  test::OnlyTheInduction(config);
   config.SetValue(Setting::sliderTextSpeed, 100);
   config.SetValue(Setting::sliderTextFadeSpeed, 30);
   f.window->Startup({"/go", "/exit"});
@@ -213,7 +206,7 @@ TEST(MainWindow, PKeyAndTheIconsMenuPauseAndContinueASessionWithANote) {
   MainWindowFixture f;
   Configuration& config = f.program.config;
   config.InductionFile = f.folder.Write("s.txt", "<chant> one\r\n<pause> 600000").string();
-  RunOnlyTheInduction(config);
+  test::OnlyTheInduction(config);
   QMenu* menu = f.window->Tray().contextMenu();
   const auto pauseItem = [menu]() -> QAction* {
     emit menu->aboutToShow();
