@@ -376,8 +376,8 @@ TEST_F(KillTest, ProfileIntoSyIni) {
 
 // <savevars> through sylvor-cli run: each run saves every variable with its run's number. A
 // variable must hold the value of the last save that reached it or of the killed run, never a
-// damaged one, and the file must parse. (Runs whose variables came from two saves are counted
-// apart: a save of all variables is not yet one write.)
+// damaged one, and the file must parse. One <savevars> is one write, so all variables always
+// come from the same save.
 TEST_F(KillTest, SaveVarsIntoVarsIni) {
   const fs::path script = home.Path() / "input" / "save.txt";
   int64_t stamp = 0;
@@ -400,7 +400,6 @@ TEST_F(KillTest, SaveVarsIntoVarsIni) {
   std::printf("one run takes %.1f ms\n",
               std::chrono::duration<double, std::milli>(runTime).count());
   std::vector<int64_t> stampOf(kVariables + 1, stamp);
-  int mixed = 0;
 
   while (!Enough()) {
     const std::vector<std::string> args = next();
@@ -426,14 +425,14 @@ TEST_F(KillTest, SaveVarsIntoVarsIni) {
       }
       from.push_back(stampOf[v]);
     }
-    if (std::adjacent_find(from.begin(), from.end(), std::not_equal_to<>()) != from.end()) ++mixed;
-    const bool failed = !bytes || !whole || TracesIn(home.Path()).Any();
+    const bool mixed =
+        std::adjacent_find(from.begin(), from.end(), std::not_equal_to<>()) != from.end();
+    const bool failed = !bytes || !whole || mixed || TracesIn(home.Path()).Any();
     tally.failures += failed;
     tally.lost += !whole;
     if (failed) ADD_FAILURE() << "after run " << stamp << " (seed " << seed << ")";
     if (tally.failures > 3) break;
   }
-  std::printf("runs whose variables came from two saves: %d\n", mixed);
   Finish();
 }
 
