@@ -26,10 +26,14 @@ IniDocument ReadIndex(const std::filesystem::path& file) {
   return IniDocument::Parse(bytes ? DecodeText(std::move(*bytes)) : std::string());
 }
 
-std::string IndexValue(const IniDocument& index, std::string_view section, std::string_view key) {
-  std::string value = index.Get(section, key).value_or("");
+// A value of the index as the program reads it: up to a NUL, and no longer than the read limit.
+std::string IndexText(std::string_view value) {
   value = value.substr(0, value.find('\0'));
   return std::string(Utf8Prefix(value, kIndexReadLimit));
+}
+
+std::string IndexValue(const IniDocument& index, std::string_view section, std::string_view key) {
+  return IndexText(index.Get(section, key).value_or(""));
 }
 
 StoreStatus SaveFailure(std::string_view name) {
@@ -143,17 +147,21 @@ int64_t RitualStore::ReadRitualCount() {
   const IniDocument index = ReadIndex(IndexPath());
   ritualCount_ = ParseCount(IndexValue(index, "DATA", "Spells"));
   if (ritualCount_ > kMaxRitualCount) {
+    const auto list = index.Values("LIST");
     int64_t listed = 0;
-    while (listed < kMaxRitualCount && index.Get("LIST", ListKey(listed))) ++listed;
+    while (listed < kMaxRitualCount && list.contains(ListKey(listed))) ++listed;
     ritualCount_ = listed;
   }
   return ritualCount_;
 }
 
 std::vector<std::string> RitualStore::ReadRitualNames() const {
-  const IniDocument index = ReadIndex(IndexPath());
+  const auto list = ReadIndex(IndexPath()).Values("LIST");
   std::vector<std::string> names;
-  for (int64_t i = 0; i < ritualCount_; ++i) names.push_back(IndexValue(index, "LIST", ListKey(i)));
+  for (int64_t i = 0; i < ritualCount_; ++i) {
+    const auto entry = list.find(ListKey(i));
+    names.push_back(entry == list.end() ? std::string() : IndexText(entry->second));
+  }
   return names;
 }
 

@@ -65,6 +65,17 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
   return std::nullopt;
 }
 
+std::unordered_map<std::string, std::string> IniDocument::Values(std::string_view section) const {
+  std::unordered_map<std::string, std::string> values;
+  const size_t header = FindSection(section);
+  if (header == npos) return values;
+  for (size_t i = header + 1; i < lines_.size() && !HeaderName(lines_[i]); ++i) {
+    std::string_view k, v;
+    if (SplitKeyLine(lines_[i], k, v)) values.try_emplace(ToLower(k), v);
+  }
+  return values;
+}
+
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string line = std::string(key) + "=" + std::string(value);
   const size_t header = FindSection(section);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sylvor {
@@ -16,6 +17,9 @@ class IniDocument {
   static IniDocument Parse(std::string_view text);
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // Every value of the section at once, by its key in lower case (the value Get gives for it):
+  // for reading many keys of a long section without a search per key.
+  std::unordered_map<std::string, std::string> Values(std::string_view section) const;
   // Writes "key=value": replaces the key's line, or adds it at the end of its section, or adds
   // the section at the end of the file.
   void Set(std::string_view section, std::string_view key, std::string_view value);

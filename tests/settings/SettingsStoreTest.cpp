@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "settings/IniDocument.h"
 #include "settings/SettingsStore.h"
@@ -31,6 +32,10 @@ TEST(IniDocument, NamesIgnoreLetterCaseAndTheFirstOfDuplicatesCounts) {
   EXPECT_EQ(doc.Get("settings", "trigger"), std::nullopt);
   EXPECT_EQ(doc.Get("OTHER", "Trigger"), "Other");
   EXPECT_EQ(doc.Get("missing", "name"), std::nullopt);
+  // All values at once give what Get gives, by their keys in lower case.
+  const std::unordered_map<std::string, std::string> settings{{"name", "Morgana"}};
+  EXPECT_EQ(doc.Values("SETTINGS"), settings);
+  EXPECT_TRUE(doc.Values("missing").empty());
 }
 
 TEST(IniDocument, SetReplacesInPlaceOrAddsAtTheEndOfItsSection) {
