@@ -179,6 +179,11 @@ StoreStatus RitualStore::AddRitual(std::string_view name, const std::vector<std:
     // from the count on, so that no ritual is overwritten, and the hidden ones are listed again.
     int64_t slot = ritualCount_;
     while (index->Get("LIST", ListKey(slot))) ++slot;
+    // A longer list would be read back as a damaged count, and its entries hidden.
+    if (slot >= kMaxRitualCount) {
+      return {"The Book of Shadows is full: it holds at most " + std::to_string(kMaxRitualCount) +
+              " rituals. Nothing was saved."};
+    }
     count = slot + 1;
     index->Set("LIST", ListKey(slot), name);
     index->Set("DATA", "Spells", std::to_string(count));

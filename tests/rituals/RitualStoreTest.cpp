@@ -165,6 +165,20 @@ TEST_F(RitualStoreTest, AddingNeverOverwritesAnEntryBeyondAHandEditedCount) {
   }
 }
 
+TEST_F(RitualStoreTest, AFullListRefusesAnotherRitualAndChangesNothing) {
+  std::string index = "[data]\r\nSpells=9999\r\n[List]\r\n";
+  for (int i = 0; i < 9999; ++i)
+    index += "list" + std::to_string(i) + "=R" + std::to_string(i) + "\r\n";
+  folder.Write("notes/Settings.ini", index);
+  ASSERT_EQ(store.ReadRitualCount(), 9999);
+  const StoreStatus added = store.AddRitual("Moon", {"<chant> Hail"}, "", "");
+  EXPECT_EQ(added.failure,
+            "The Book of Shadows is full: it holds at most 9999 rituals. Nothing was saved.");
+  EXPECT_EQ(Index(), index);
+  EXPECT_FALSE(fs::exists(folder.Path() / "spells" / "Moon.txt"));
+  EXPECT_EQ(store.ReadRitualNames().back(), "R9998");
+}
+
 TEST_F(RitualStoreTest, IndexValuesAreCutAt254CharactersAndAtNul) {
   const std::string longName(300, 'x');
   const fs::path file =
