@@ -2,7 +2,8 @@
 // program folder (run it under a display, e.g. xvfb-run -a -s "-screen 0 1280x1024x24"):
 //   sylvor_realtime [--runs N] [--busy] text      5 pieces and two 20 s pauses
 //   sylvor_realtime [--runs N] [--busy] evening   "Before sleep": video, audio, popups
-//   sylvor_realtime [--runs N] escape             Escape 20 s into "Before sleep"
+//   sylvor_realtime [--runs N] [--escape-at MS] escape
+//                                                 Escape MS ms (20000) into "Before sleep"
 // For text and evening each run prints the real time against the script time (the same
 // session on the virtual clock, as sylvor-cli run gives it), the CPU of the whole process and
 // its peak resident memory during the session. For escape each run prints the time from the
@@ -54,7 +55,7 @@ constexpr int kSpaceKey = 32;
 // "Before sleep" waits for Space from 42.3 s on ("Press Space when you are settled"); it is
 // pressed this far into the session.
 constexpr int64_t kSpaceAtMs = 45000;
-constexpr int64_t kEscapeAtMs = 20000;
+constexpr int kEscapeAtMs = 20000;
 
 const char* const kTextScript =
     "<chant> Blessed be the one who kneels here.\n"
@@ -223,7 +224,7 @@ void TimedSessions(DesktopProgram& desktop, const Prepare& prepare, int runs, bo
               Median(drifts), Median(cpus), Median(peaks));
 }
 
-void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
+void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs, int escapeAtMs) {
   std::vector<double> latencies;
   std::printf("before any session: resident %.0f MB (anonymous %.0f MB, files %.0f MB)\n",
               StatusMb("VmRSS:"), StatusMb("RssAnon:"), StatusMb("RssFile:"));
@@ -243,7 +244,7 @@ void EscapeSessions(DesktopProgram& desktop, const Prepare& prepare, int runs) {
             [&latency, id = window->winId()] { latency = bench::EscapeToUnmapped(id); });
       }
     });
-    escapeTimer.start(static_cast<int>(kEscapeAtMs));
+    escapeTimer.start(escapeAtMs);
     const std::string load = LoadAverage();
     desktop.window.StartRitual();
     if (escape.joinable()) escape.join();
@@ -269,11 +270,14 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   int runs = 3;
   bool busy = false;
+  int escapeAtMs = kEscapeAtMs;
   std::string scene;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--runs" && i + 1 < argc) {
       runs = std::atoi(argv[++i]);
+    } else if (arg == "--escape-at" && i + 1 < argc) {
+      escapeAtMs = std::atoi(argv[++i]);
     } else if (arg == "--busy") {
       busy = true;
     } else {
@@ -303,7 +307,7 @@ int main(int argc, char** argv) {
   } else if (scene == "evening") {
     TimedSessions(desktop, evening, runs, busy);
   } else if (scene == "escape") {
-    EscapeSessions(desktop, evening, runs);
+    EscapeSessions(desktop, evening, runs, escapeAtMs);
   } else {
     std::fprintf(stderr, "usage: sylvor_realtime [--runs N] [--busy] text|evening|escape\n");
     return 2;
