@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <clocale>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,12 +105,13 @@ int main(int argc, char** argv) {
     profile->activateWindow();
   };
 
-  QPointer<sylvor::SettingsWindow> settings;
+  // Owned here, so that a change still waiting to be saved is saved when the program quits.
+  std::unique_ptr<sylvor::SettingsWindow> settings;
   window.openSettings = [&] {
     if (!settings) {
-      settings =
-          new sylvor::SettingsWindow({program.folder, program.config, program.preferences,
-                                      program.store, program.reporter, dialogs, program.screen});
+      settings = std::make_unique<sylvor::SettingsWindow>(
+          sylvor::SettingsWindowContext{program.folder, program.config, program.preferences,
+                                        program.store, program.reporter, dialogs, program.screen});
     }
     settings->Refresh();
     settings->show();
