@@ -8,11 +8,11 @@
 #include <string>
 
 #include "FuzzScratch.h"
-#include "app/Program.h"
 #include "engine/Interpreter.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "session/Program.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Program.h"
 #include "platform/virtual/EventRecorder.h"
+#include "session/Program.h"
 #include "settings/SessionFileReader.h"
 
 namespace sylvor::cli {

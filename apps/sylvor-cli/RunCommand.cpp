@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "ConfigCommand.h"
-#include "app/Program.h"
 #include "engine/Sections.h"
-#include "headless/HeadlessDriver.h"
+#include "headless/HeadlessProgram.h"
 #include "headless/KeyList.h"
 #include "platform/ProgramFolder.h"
-#include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 
 namespace sylvor::cli {
@@ -109,7 +108,7 @@ bool SetRunTimeValue(Program& program, std::string_view name, const std::string&
 // A session as a prepared ritual would run it, with the script as its induction and no other
 // component.
 void PrepareScriptSession(Configuration& config, const std::string& script) {
-  config.LoadDefaults(3, true);
+  config.LoadRitualDefaults();
   config.InductionFile = script;
   config.SetValue(Setting::chkEnableInduction, 1);
   for (Setting off : {Setting::chkEnableDeepener, Setting::chkEnableSuggestions,
@@ -146,10 +145,11 @@ int RunCommand(std::span<const std::string_view> args) {
                                       : ProgramFolder::OfThisProgram();
   RecoverInterruptedWrites(folder);
 
-  VirtualPlatform platform;
+  HeadlessProgram headless(std::move(folder));
+  VirtualPlatform& platform = headless.platform;
+  Program& program = headless.program;
   platform.recorder.SetSink([](const std::string& line) { std::cout << line << '\n'; });
   VirtualSessionViewFactory views(platform.recorder, platform.loop);
-  Program program(std::move(folder), platform.loop, platform.dialogs);
   program.state.SetSeed(options.seed);
   program.ReadStartupSettings();
   if (!options.script.empty()) {
@@ -166,7 +166,7 @@ int RunCommand(std::span<const std::string_view> args) {
     return kUsageError;
   }
 
-  HeadlessDriver driver(platform, program.state);
+  HeadlessDriver& driver = headless.driver;
   driver.SetBusyLimit(kBusyLines);
   for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
   if (options.until) driver.HaltAt(*options.until);

@@ -1,11 +1,10 @@
 #include "headless/PreviewSession.h"
 
 #include "headless/ScratchProgramFolder.h"
-#include "platform/ErrorReporter.h"
 #include "platform/FileIo.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
-#include "settings/SettingsStore.h"
 
 namespace sylvor {
 
@@ -14,16 +13,10 @@ void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialo
                 const std::function<void(Configuration&)>& prepare,
                 const std::vector<std::string>& rows, SessionViewFactory& views) {
   const ScratchProgramFolder scratch(programRoot);
-  const ProgramFolder folder(scratch.Root());
-  ErrorReporter reporter(dialogs);
-  SettingsStore store(folder, reporter);
-  Configuration config(folder, reporter);
-  EngineState state;
-  state.user = user;
-  ScriptLoader loader(state.sections, folder, loop, reporter);
-  ScreenSize screen;
-  RecordScreenSize(screen, FixedDisplay(screenWidth, screenHeight));
-  VideoState video;
+  Program program(ProgramFolder(scratch.Root()), loop, dialogs);
+  program.state.user = user;
+  program.UseDisplay(FixedDisplay(screenWidth, screenHeight));
+  Configuration& config = program.config;
 
   // The scratch notes folder is the scratch copy's own, never the program's.
   std::string script;
@@ -41,9 +34,7 @@ void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialo
   }
   const SessionLaunch launch{static_cast<int16_t>(config.Checked(Setting::optFullScreen) ? 2 : 0),
                              false, false};
-  SessionWindow session(
-      SessionContext{folder, loop, reporter, store, config, state, loader, screen, video}, launch,
-      views);
+  SessionWindow session(program.ForSession(), launch, views);
   session.Run();
   if (session.Lingering()) session.EndSubliminalSession();
 }

@@ -9,12 +9,9 @@
 #include "base/TextUtil.h"
 #include "engine/Interpreter.h"
 #include "engine/ScriptLint.h"
-#include "headless/HeadlessDriver.h"
+#include "headless/HeadlessProgram.h"
 #include "headless/RecordingScriptHost.h"
 #include "headless/ScratchProgramFolder.h"
-#include "platform/virtual/VirtualPlatform.h"
-#include "session/ScreenSize.h"
-#include "settings/SettingsStore.h"
 
 namespace sylvor {
 
@@ -59,36 +56,21 @@ class Explorer {
       table[static_cast<size_t>(line)] = holds ? kAlwaysTrue : kAlwaysFalse;
     }
 
-    VirtualPlatform platform;
-    // What the run shows is of no use here, and a long run in a loop would keep it all.
-    platform.recorder.SetSink([](const std::string&) {});
-    const ProgramFolder folder(root_);
-    ErrorReporter reporter(platform.dialogs);
-    SettingsStore store(folder, reporter);
-    Configuration config(folder, reporter);
-    EngineState state;
-    ScriptLoader loader(state.sections, folder, platform.loop, reporter);
-    const ScreenSize screen;
-    RecordingScriptHost host(platform, config, state, screen);
-    state.user.name = store.UserName();
+    HeadlessProgram headless{ProgramFolder(root_)};
+    Program& program = headless.program;
+    RecordingScriptHost host(headless.platform, program.config, program.state, program.screen);
+    program.ReadStartupSettings();
     // The session settings a ritual page leaves behind.
-    config.LoadDefaults(3, true);
-    state.sections.SetLines(kSection, table);
+    program.config.LoadRitualDefaults();
+    program.state.sections.SetLines(kSection, table);
 
-    HeadlessDriver driver(platform, state);
-    driver.SetBusyLimit(busyLines_);
-    driver.AnswerEveryWait();
+    headless.driver.SetBusyLimit(busyLines_);
+    headless.driver.AnswerEveryWait();
 
     std::set<int32_t> reached;
-    Interpreter interpreter(ScriptContext{state, config, loader, store, platform.loop, host});
-    bool halting = false;
-    interpreter.SetLineObserver([&](const RunState& run) {
+    Interpreter interpreter(program.ScriptContextFor(host));
+    headless.HaltPast(interpreter, kRunTimeLimitMs, [&](const RunState& run) {
       if (run.section == kSection) reached.insert(run.line);
-      // Not a posted halt: a wait for a key would run it at once instead of getting its key.
-      if (!halting && platform.loop.TickCount() > kRunTimeLimitMs) {
-        halting = true;
-        driver.HaltAt(platform.loop.TickCount());
-      }
     });
     interpreter.SetLineErrorObserver([&](const RunState& run, const ErrorInfo& error) {
       if (run.section == kSection && run.line >= 1 && run.line < std::ssize(lines_)) {

@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "session/Program.h"
 
 namespace sylvor {
 

@@ -18,14 +18,17 @@
 namespace sylvor {
 
 // One running program: its folder, settings, configuration and script engine state, over a
-// platform. The composition root owns it and lends each part only what it uses; a test builds
-// a fresh one in a line.
+// platform. The one composition of these parts: the desktop program, sylvor-cli, the ritual
+// length, the script checker and Preview each build one and lend each part only what it uses;
+// a test builds a fresh one in a line.
 class Program {
  public:
   Program(ProgramFolder folder, EventLoop& loop, Dialogs& dialogs);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  // Sessions take the size of this screen (none by default: a screen of 0 by 0 pixels).
+  void UseDisplay(const Display& display) { RecordScreenSize(screen, display); }
   // The run-time values that start-up reads from the settings file.
   void ReadStartupSettings() { state.user.name = store.UserName(); }
   // Reads the user's preferences and applies what every session takes from them; with
