@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/Program.h"
 #include "engine/Interpreter.h"
 #include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "session/Program.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "platform/Wait.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSessionViewFactory.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "session/TextDisplay.h"
 
@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(std::filesystem::path(folder) / sub);
   }
   SessionCpu(loop, "CPU while a text is held (10 s)", "<chant> Blessed be\n", folder.c_str());
-  SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n", folder.c_str());
+  SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n",
+             folder.c_str());
   Report("16 ms fade step", WaitErrors(loop, 100, kFadeStepMs));
   Report("5000 ms hold", WaitErrors(loop, holds, 5000));
   std::filesystem::remove_all(folder);

@@ -32,7 +32,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/Program.h"
 #include "bench/realtime/EscapeKey.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/Memory.h"
@@ -43,6 +42,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/LoadRitualSession.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "shell/qt/MainWindow.h"
 

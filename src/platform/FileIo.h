@@ -12,13 +12,13 @@ namespace sylvor {
 
 // The whole content of a regular file, or nothing when it cannot be opened or read
 // (missing, a directory, no permission).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // Replaces the file with `bytes` so that a crash or a full disk never leaves it half written:
 // a temporary file in the same folder is written, flushed and renamed over it, and the folder is
 // flushed. The folder must exist; a read-only file stays untouched. False when anything failed
 // (the old file is whole).
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Several files replaced together, all or none: Stage writes each to a temporary file beside
 // it, Commit renames them all into place. What is not committed is removed with the batch, so a
@@ -34,10 +34,10 @@ class FileBatch {
   ~FileBatch();
 
   // False when the file cannot be written (read-only, missing folder, full disk).
-  bool Stage(const std::filesystem::path& path, std::string_view bytes);
+  [[nodiscard]] bool Stage(const std::filesystem::path& path, std::string_view bytes);
   // False when the journal or a rename failed. Nothing has changed then unless a rename failed
   // after another one succeeded, which takes a failing disk.
-  bool Commit();
+  [[nodiscard]] bool Commit();
 
  private:
   struct Staged {

@@ -6,7 +6,7 @@ namespace sylvor {
 
 void LoadRitualSession(Configuration& config, std::string_view script, std::string_view video,
                        std::string_view subliminals) {
-  config.LoadDefaults(3, true);
+  config.LoadRitualDefaults();
   // A ritual runs without the phrases at the screen edges: they have no place in a prayer.
   // Its own subliminals list still pops up; a session file keeps whatever it carries.
   for (Setting flasher :
@@ -14,10 +14,10 @@ void LoadRitualSession(Configuration& config, std::string_view script, std::stri
         Setting::chkFlash5, Setting::chkFlash6, Setting::chkFlash7, Setting::chkFlash8}) {
     config.SetValue(flasher, 0);
   }
-  config.SelectFile(script, 3);
-  config.SelectFile(kRitualAudio, 5);
-  config.SelectFile(video, 6);
-  config.SelectFile(subliminals, 8);
+  config.SelectFile(script, Configuration::kSpellFile);
+  config.SelectFile(kRitualAudio, Configuration::kAudioFile);
+  config.SelectFile(video, Configuration::kVideoFile);
+  config.SelectFile(subliminals, Configuration::kSubliminalsFile);
   config.RunComponentRules();
 }
 

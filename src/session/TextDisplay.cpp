@@ -7,15 +7,6 @@
 
 namespace sylvor {
 
-namespace {
-
-// The levels of a fade in steps of `step` (1 to 255), from 1 up or from 255 down.
-int32_t FadeLevels(int32_t step) {
-  return 254 / step + 1;
-}
-
-}  // namespace
-
 std::vector<std::string> CutPieces(std::string_view text) {
   std::vector<std::string> pieces;
   size_t p = 0;
@@ -46,12 +37,7 @@ void TextDisplay::Center() {
 }
 
 void TextDisplay::SetGray(int32_t level) {
-  // From black up to the text colour; white gives the grey levels themselves.
-  const int32_t color = config_.SessionTextColor;
-  const auto channel = [level, color](int shift) {
-    return ((color >> shift) & 0xFF) * level / 255;
-  };
-  textForm_.Label().SetForeColor(channel(0) + 256 * channel(8) + 65536 * channel(16));
+  textForm_.Label().SetForeColor(FadedColor(config_.SessionTextColor, level));
 }
 
 void TextDisplay::ShowText(std::string_view text) {
@@ -65,7 +51,7 @@ void TextDisplay::ShowText(std::string_view text) {
 }
 
 int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
-  const int32_t step = config_.Value(Setting::sliderTextFadeSpeed);
+  const PieceFade fade = PieceFade::Of(config_);
   const std::string caption(TrimBlanks(piece));
   LabelView& label = textForm_.Label();
   label.SetCaption(caption);
@@ -83,16 +69,12 @@ int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
     textForm_.ShowOnTop();
   }
 
-  const int32_t levels = FadeLevels(step);
-  const int64_t fadeMs = int64_t{levels} * kFadeStepMs;
-  const int64_t holdMs =
-      config_.Value(Setting::chkTextOnly) == 1 ? config_.Value(Setting::sliderTextSpeed) : 0;
-  const int64_t fadeOutStart = start + fadeMs + holdMs;
-  if (!Fade(start, levels, 1, step) || !WaitUntil(loop_, stopRequested_, fadeOutStart) ||
-      !Fade(fadeOutStart, levels, 255, -step)) {
+  const int64_t fadeOutStart = start + fade.FadeMs() + fade.holdMs;
+  if (!Fade(start, fade.levels, 1, fade.step) || !WaitUntil(loop_, stopRequested_, fadeOutStart) ||
+      !Fade(fadeOutStart, fade.levels, 255, -fade.step)) {
     return -1;
   }
-  return fadeOutStart + fadeMs;
+  return fadeOutStart + fade.FadeMs();
 }
 
 bool TextDisplay::Fade(int64_t start, int32_t levels, int32_t from, int32_t step) {

@@ -7,11 +7,9 @@
 #include "platform/EventLoop.h"
 #include "platform/Views.h"
 #include "settings/Configuration.h"
+#include "settings/TextFade.h"
 
 namespace sylvor {
-
-// How long one level of a fade is held: one display frame, so that a fade is seen.
-inline constexpr int32_t kFadeStepMs = 16;
 
 // The pieces a display text is shown in: cut after "... ", else ". ", and ", ", each piece
 // keeping its punctuation; a text without such a cut is one piece.

@@ -35,13 +35,13 @@ constexpr int32_t kFlasherForeColor = 394758;  // RGB 6,6,6
 constexpr int32_t kPathNotFound = 76;
 
 // The file kinds of SelectFile, 1 to 9.
-struct FileKind {
+struct FileKindRow {
   std::string Configuration::*global;  // null for the character and the voice
   NameList list;
   const char* messageName;
 };
-// ORDER: kinds 1 to 9.
-constexpr FileKind kFileKinds[] = {
+// ORDER: Configuration::FileKind.
+constexpr FileKindRow kFileKinds[] = {
     {&Configuration::InductionFile, NameList::fileInduction, "Induction file"},
     {&Configuration::DeepenerFile, NameList::fileDeepener, "Deepener file"},
     {&Configuration::SpellFile, NameList::fileSuggestions, "Spell file"},
@@ -204,7 +204,7 @@ void Configuration::LoadDefaults(float versionNum, bool /*loadingPreset*/) {
 void Configuration::SelectFile(std::string_view fileName, int16_t section) {
   if (section < 1 || section > 9) return;
   if (TrimBlanks(fileName).empty()) return;
-  const FileKind& kind = kFileKinds[section - 1];
+  const FileKindRow& kind = kFileKinds[section - 1];
   if (kind.global == nullptr) return;  // no character and no voice can be chosen
   if (fileName.find("://") != std::string_view::npos) {
     this->*kind.global = std::string(fileName);

@@ -66,6 +66,12 @@ struct TextStyle {
 
 enum class SampleLabel : int { lblTextOnlySample, lblPopupSample, lblFlasherSample, kCount };
 
+// The session's text as it always was, and as it is when the user chose nothing: 18 points,
+// fading up to white on dark red.
+inline constexpr int32_t kDefaultTextSize = 18;
+inline constexpr int32_t kDefaultTextColor = 0xFFFFFF;
+inline constexpr int32_t kDefaultTextBackColor = 128;  // RGB 128,0,0
+
 // The one session configuration: every setting under its name, starting at its initial value.
 // Changing a check box or option button runs that setting's rule at once, inside the change.
 class Configuration {
@@ -110,9 +116,25 @@ class Configuration {
   // Resets every setting that a session file of `versionNum` does not carry (0: all of them).
   // `loadingPreset` changes nothing.
   void LoadDefaults(float versionNum, bool loadingPreset);
-  // Selects a file of a kind, 1 to 9 (induction, deepener, spell, wakener, audio, video,
-  // character, subliminals, voice): a URL is stored as it is, a plain name is looked up in the
-  // kind's name list, read from its folder now; a name not found is reported.
+  // What a ritual starts from: the defaults of a version 3 session file, as a preset.
+  void LoadRitualDefaults() { LoadDefaults(kRitualDefaultsVersion, true); }
+  static constexpr float kRitualDefaultsVersion = 3;
+
+  // The kinds of file SelectFile takes, in its numbering.
+  enum FileKind : int16_t {
+    kInductionFile = 1,
+    kDeepenerFile,
+    kSpellFile,
+    kWakenerFile,
+    kAudioFile,
+    kVideoFile,
+    kCharacterFile,
+    kSubliminalsFile,
+    kVoiceFile,
+  };
+  // Selects a file of a kind, 1 to 9 (FileKind): a URL is stored as it is, a plain name is looked
+  // up in the kind's name list, read from its folder now; a name not found is reported. No
+  // character and no voice can be chosen.
   void SelectFile(std::string_view fileName, int16_t section);
 
   // The folder a name list reads; the current folder ("") when its folder could not be set.
@@ -134,9 +156,9 @@ class Configuration {
   // How the session shows its text, the user's choice for every session (never part of a
   // session file): the size in points, the colour a piece fades up to from black, and the
   // colour behind it.
-  float SessionTextSize = 18;
-  int32_t SessionTextColor = 0xFFFFFF;
-  int32_t SessionTextBackColor = 128;  // RGB 128,0,0
+  float SessionTextSize = kDefaultTextSize;
+  int32_t SessionTextColor = kDefaultTextColor;
+  int32_t SessionTextBackColor = kDefaultTextBackColor;
   // No speech engine exists, so this stays false for the whole run.
   bool SpeechAvailable = false;
 

@@ -72,11 +72,6 @@ constexpr PreferenceRow kRows[] = {
     {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing", {}, 1, true},
 };
 
-// The session's text as it always was: 18 points, fading up to white on dark red.
-constexpr int32_t kTextSize = 18;
-constexpr int32_t kTextColor = 0xFFFFFF;
-constexpr int32_t kTextBackColor = 128;
-
 // A whole number within its range, else the default.
 int32_t NumberOr(const Preferences& preferences, std::string_view name, int32_t min, int32_t max,
                  int32_t fallback) {
@@ -132,7 +127,7 @@ void ApplyPreferences(Configuration& config, const Preferences& preferences) {
     if (!value) continue;
     try {
       if (row.control == C::kFile) {
-        config.SelectFile(*value, 8);
+        config.SelectFile(*value, Configuration::kSubliminalsFile);
       } else {
         SetConfigurationValue(config, row.name, *value);
       }
@@ -146,10 +141,11 @@ void ApplySessionPreferences(Configuration& config, const Preferences& preferenc
   config.ReduceFlashing = preferences.ReduceFlashing();
   const PreferenceRow& size = *FindPreference(kTextSizePreference);
   config.SessionTextSize =
-      static_cast<float>(NumberOr(preferences, size.name, size.min, size.max, kTextSize));
-  config.SessionTextColor = NumberOr(preferences, kTextColorPreference, 0, 0xFFFFFF, kTextColor);
+      static_cast<float>(NumberOr(preferences, size.name, size.min, size.max, kDefaultTextSize));
+  config.SessionTextColor =
+      NumberOr(preferences, kTextColorPreference, 0, 0xFFFFFF, kDefaultTextColor);
   config.SessionTextBackColor =
-      NumberOr(preferences, kTextBackColorPreference, 0, 0xFFFFFF, kTextBackColor);
+      NumberOr(preferences, kTextBackColorPreference, 0, 0xFFFFFF, kDefaultTextBackColor);
 }
 
 std::string OwnPreferenceValue(const Configuration& config, std::string_view name) {

@@ -17,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -47,7 +48,15 @@ using test::RitualContent;
 using test::RitualFilesOfSave;
 using test::RitualOfSave;
 
-constexpr int kKills = 500;
+// Kills of each way of writing: SYLVOR_KILLS sets it (the fast tests take fewer), 500 unless told.
+int Kills() {
+  static const int kills = [] {
+    const char* told = std::getenv("SYLVOR_KILLS");
+    const int n = told != nullptr ? std::atoi(told) : 0;
+    return n > 0 ? n : 500;
+  }();
+  return kills;
+}
 // Kills that cannot be had in this time fail the test rather than hold up the suite.
 constexpr auto kTimeLimit = std::chrono::seconds(420);
 constexpr int kRitualNames = 5;
@@ -147,9 +156,9 @@ class KillTest : public testing::Test {
     tally.midSave += traces.Any();
     tally.betweenRenames += traces.journal;
   }
-  bool Enough() const { return tally.kills >= kKills || Clock::now() - begun > kTimeLimit; }
+  bool Enough() const { return tally.kills >= Kills() || Clock::now() - begun > kTimeLimit; }
   void Finish() {
-    EXPECT_GE(tally.kills, kKills) << "not enough kills within the time limit";
+    EXPECT_GE(tally.kills, Kills()) << "not enough kills within the time limit";
     EXPECT_EQ(tally.failures, 0);
     EXPECT_EQ(tally.lost, 0);
   }

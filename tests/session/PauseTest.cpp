@@ -76,8 +76,8 @@ TEST(Pause, EverythingResumesWithTheTimeItHadLeft) {
   }
   EXPECT_EQ(shifted, unpaused);
   EXPECT_EQ(own, (Events{"2503\tmedia\tbackground\tpause",
-                         "2503\tnote\tPaused. Press P to continue, Escape to end.",
-                         "9503\tnote\t", "9503\tmedia\tbackground\tplay"}));
+                         "2503\tnote\tPaused. Press P to continue, Escape to end.", "9503\tnote\t",
+                         "9503\tmedia\tbackground\tplay"}));
   // The pause keys never reached the script.
   EXPECT_EQ(paused.program.state.keys.lastKey, "");
 }

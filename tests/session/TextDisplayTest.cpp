@@ -152,6 +152,31 @@ TEST(ShowText, KeepsItsScheduleWhenEveryStepComesLateShowingTheLevelDueThen) {
   }
 }
 
+TEST(PieceFade, GivesTheLevelTheSessionShowsAtEachMoment) {
+  // The Settings window's sample plays this schedule: it must be the session's own.
+  test::TestSession t;
+  t.UseScript("");
+  test::LateEventLoop loop(t.platform.loop, 0);
+  NotingTextForm form(loop);
+  const bool stop = false;
+  TextDisplay display(form, form, t.program.config, loop, stop);
+  display.ShowText("one");
+
+  const PieceFade fade = PieceFade::Of(t.program.config);
+  EXPECT_EQ(fade.LengthMs(), kPieceMs);
+  ASSERT_FALSE(form.levels.empty());
+  for (const NotingTextForm::Level& level : form.levels) {
+    if (level.level == 0) continue;  // a piece starts dark
+    EXPECT_EQ(fade.LevelAt(level.at), level.level) << "at " << level.at;
+  }
+  EXPECT_EQ(fade.LevelAt(kPieceMs / 2), 253);  // held at the last level of the fade in
+  EXPECT_EQ(fade.LevelAt(kPieceMs), 0);
+
+  EXPECT_EQ(FadedColor(0x0080FF, 255), 0x0080FF);
+  EXPECT_EQ(FadedColor(0xFFFFFF, 0), 0);
+  EXPECT_EQ(FadedColor(0xFFFFFF, 128), 128 * 0x010101);
+}
+
 // A virtual loop that counts the waits and pumps asked of it once a stop has been requested.
 class StopWatchingLoop : public test::LateEventLoop {
  public:

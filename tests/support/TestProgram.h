@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Program.h"
 #include "engine/Interpreter.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/RecordingScriptHost.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "session/Program.h"
 #include "support/TempFolder.h"
 
 namespace sylvor::test {

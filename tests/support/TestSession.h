@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Program.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "support/TempFolder.h"
 

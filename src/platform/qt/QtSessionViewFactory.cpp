@@ -11,12 +11,12 @@
 #include "platform/qt/QtEffectViews.h"
 #include "platform/qt/QtSessionWindow.h"
 #include "platform/qt/QtViews.h"
+#include "platform/qt/SessionSurface.h"
 
 namespace sylvor {
 
 namespace {
 
-constexpr int32_t kTextFormColor = 128;  // RGB 128,0,0
 // A picture from the web: at most 20 MB, within 10 seconds.
 constexpr int kDownloadTimeoutMs = 10000;
 constexpr int64_t kDownloadMaxBytes = 20 * 1024 * 1024;
@@ -62,10 +62,11 @@ class QtLoadDialog : public ProgressView {
 // screen is cut off rather than shown on a screen above.
 class QtCover : public CoverView, public QtView {
  public:
-  explicit QtCover(QScreen* screen) : QtView(new QWidget), cover_(widget_.data()), places_(screen) {
+  explicit QtCover(QScreen* screen)
+      : QtView(new SessionSurface), cover_(widget_.data()), places_(screen) {
     cover_->setObjectName("ScreenCap");
     cover_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                          Qt::WindowDoesNotAcceptFocus);
+                           Qt::WindowDoesNotAcceptFocus);
     cover_->setAttribute(Qt::WA_ShowWithoutActivating);
     cover_->setAutoFillBackground(true);
     if (screen != nullptr) cover_->setScreen(screen);
@@ -118,8 +119,9 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   SessionPlayers players = players_(sessionWidget);
 
   SessionViews views;
-  views.textForm = std::make_unique<QtLabelWindow>("TextForm", kTextFormColor, true, sessionWidget,
-                                                   screen, true);
+  // Black until the session gives it the colour the user chose, before it first shows.
+  views.textForm =
+      std::make_unique<QtLabelWindow>("TextForm", 0, true, sessionWidget, screen, true);
   views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget, screen);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_, sessionWidget);
   views.TakePlayers(std::move(players));

@@ -7,12 +7,13 @@
 
 #include "platform/Views.h"
 #include "platform/qt/QtViews.h"
+#include "platform/qt/SessionSurface.h"
 
 namespace sylvor {
 
 // The black session window. Keys pressed over it or any of its children reach the session;
 // a windowed session window can be dragged with the mouse.
-class QtSessionWindowWidget : public QWidget {
+class QtSessionWindowWidget : public SessionSurface {
  public:
   QtSessionWindowWidget();
   SessionWindowEvents events;

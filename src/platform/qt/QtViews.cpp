@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/qt/SessionLog.h"
+#include "platform/qt/SessionSurface.h"
 
 namespace sylvor {
 
@@ -108,7 +109,7 @@ Bounds ScreenPlaces::FromGlobal(const QRect& rect) const {
 
 QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner,
                              QScreen* screen, bool announce)
-    : QtView(new QWidget(owner)),
+    : QtView(new SessionSurface(owner)),
       window_(widget_.data()),
       label_(new QLabel(window_.get())),
       places_(screen),
@@ -124,7 +125,7 @@ QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText,
   if (screen != nullptr) window_->setScreen(screen);
   window_->setObjectName(name);
   window_->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                         Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+                          Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->setAttribute(Qt::WA_TransparentForMouseEvents);
   window_->setFocusPolicy(Qt::NoFocus);
@@ -159,10 +160,11 @@ void QtLabelWindow::SetGeometry(const Bounds& bounds) {
   // A popup moved away within its first frame stays until that frame has been presented.
   const qint64 shown = shownFor_.isValid() ? shownFor_.elapsed() : kFrameMs;
   if (window_->isVisible() && shown < kFrameMs && bounds.left < 0) {
-    QTimer::singleShot(static_cast<int>(kFrameMs - shown), window_.get(), [this, bounds, show = shows_] {
-      // unless it was shown again meanwhile
-      if (show == shows_) window_->setGeometry(places_.ToGlobal(bounds));
-    });
+    QTimer::singleShot(static_cast<int>(kFrameMs - shown), window_.get(),
+                       [this, bounds, show = shows_] {
+                         // unless it was shown again meanwhile
+                         if (show == shows_) window_->setGeometry(places_.ToGlobal(bounds));
+                       });
     return;
   }
   window_->setGeometry(places_.ToGlobal(bounds));

@@ -3,15 +3,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 
-namespace sylvor {
+#include "platform/qt/SessionSurface.h"
 
-namespace {
-// The windows of a session, where Escape ends the session.
-bool IsSessionWindow(const QWidget& window) {
-  const QString name = window.objectName();
-  return name == "frmHypno" || name == "TextForm" || name == "frmSub" || name == "ScreenCap";
-}
-}  // namespace
+namespace sylvor {
 
 bool EscapeCloses::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -21,7 +15,7 @@ bool EscapeCloses::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr) return false;
   QWidget* window = widget->window();
   if (window == mainWindow_ || qobject_cast<QDialog*>(window) != nullptr ||
-      IsSessionWindow(*window) || !window->isVisible()) {
+      dynamic_cast<SessionSurface*>(window) != nullptr || !window->isVisible()) {
     return false;
   }
   window->close();

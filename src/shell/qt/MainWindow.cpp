@@ -212,9 +212,8 @@ void MainWindow::MakeTrayMenu() {
   cancelAction_ = menu->addAction("Cancel", this, [this] { shell_.Starter().CancelStart(); });
   stopSubliminalsAction_ =
       menu->addAction("Stop subliminals", this, [this] { shell_.Starter().StopSubliminals(); });
-  pauseAction_ = menu->addAction("Pause", this, [this] {
-    shell_.Starter().SetPaused(!shell_.Starter().Paused());
-  });
+  pauseAction_ = menu->addAction(
+      "Pause", this, [this] { shell_.Starter().SetPaused(!shell_.Starter().Paused()); });
   // The menu says what a click would do to the session as it is now.
   connect(menu, &QMenu::aboutToShow, this, [this] {
     pauseAction_->setVisible(shell_.Starter().SessionRunning());

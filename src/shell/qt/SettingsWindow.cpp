@@ -35,9 +35,6 @@ namespace {
 using C = PreferenceControl;
 
 constexpr int kSaveDelayMs = 500;
-constexpr int kFadeFrameMs = 16;
-constexpr int kSessionTextSize = 18;     // the size the session shows its text in
-constexpr int32_t kTextFormColor = 128;  // RGB 128,0,0, behind the session's text
 constexpr const char* kSampleText = "Breathe slowly, and let the day go.";
 
 struct GroupPage {
@@ -92,7 +89,7 @@ void StyleLabel(QLabel* label, const TextStyle& style, float size, int32_t fore,
 }  // namespace
 
 SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget* parent)
-    : QDialog(parent), ctx_(context) {
+    : QDialog(parent), ctx_(context), editor_(ctx_.config, ctx_.preferences) {
   setObjectName("frmSettings");
   setWindowTitle("Sylvor: Settings");
   setModal(false);
@@ -133,29 +130,8 @@ SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget* parent)
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(kSaveDelayMs);
   connect(&saveTimer_, &QTimer::timeout, this, &SettingsWindow::SavePreferences);
-  sampleTimer_.setInterval(kFadeFrameMs);
-  connect(&sampleTimer_, &QTimer::timeout, this, [this] {
-    const Configuration& config = ctx_.config;
-    if (sampleStep_ == 0) {  // the hold is over: fade out
-      sampleStep_ = -config.Value(Setting::sliderTextFadeSpeed);
-      sampleTimer_.setInterval(kFadeFrameMs);
-    } else {
-      sampleLevel_ += sampleStep_;
-      if (sampleStep_ > 0 && sampleLevel_ >= 256) {
-        sampleLevel_ = 255;
-        sampleStep_ = 0;
-        sampleTimer_.setInterval(config.Value(Setting::chkTextOnly) == 1
-                                     ? config.Value(Setting::sliderTextSpeed)
-                                     : kFadeFrameMs);
-      } else if (sampleLevel_ <= 0) {
-        sampleLevel_ = 0;
-        sampleTimer_.stop();
-      }
-    }
-    QPalette palette = readingSample_->palette();
-    palette.setColor(QPalette::WindowText, ColorOf(SampleColor()));
-    readingSample_->setPalette(palette);
-  });
+  sampleTimer_.setInterval(kFadeStepMs);
+  connect(&sampleTimer_, &QTimer::timeout, this, &SettingsWindow::ShowSampleLevel);
 
   Refresh();
   Set_Skin(this);
@@ -177,7 +153,9 @@ QWidget* SettingsWindow::MakeGroupPage(PreferenceGroup group) {
     edgePhrases_->setAccessibleName("Edge phrases");
     edgePhrases_->setToolTip("The phrases that change at the top and bottom edge of the screen");
     connect(edgePhrases_, &QCheckBox::toggled, this, [this](bool on) {
-      if (!refreshing_) SetEdgePhrases(on);
+      if (refreshing_) return;
+      editor_.SetEdgePhrases(on);
+      Changed();
     });
   }
   for (const PreferenceRow& row : PreferenceRows()) {
@@ -188,7 +166,7 @@ QWidget* SettingsWindow::MakeGroupPage(PreferenceGroup group) {
       form->addRow(field);
     } else {
       auto* label = new QLabel(Q(row.caption), page);
-      label->setBuddy(controls_.value(Q(row.name)));
+      label->setBuddy(controls_.value(&row));
       form->addRow(label, field);
     }
   }
@@ -245,7 +223,7 @@ QWidget* SettingsWindow::MakeReadingSample(QWidget* parent) {
 
 QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
   const QString name = Q(row.name);
-  const std::string key(row.name);
+  const PreferenceRow* key = &row;  // rows live as long as the program
   QWidget* control = nullptr;
   QWidget* field = nullptr;
   switch (row.control) {
@@ -253,7 +231,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
     case C::kFlag: {
       auto* box = new QCheckBox(Q(row.caption), parent);
       connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
-        if (!refreshing_) Change(key, on ? "1" : "0");
+        if (!refreshing_) Change(*key, on ? "1" : "0");
       });
       control = box;
       break;
@@ -261,16 +239,13 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
     case C::kOption: {
       auto* button = new QRadioButton(Q(row.caption), parent);
       connect(button, &QRadioButton::toggled, this, [this, key](bool on) {
-        if (on && !refreshing_) Change(key, "1");
+        if (on && !refreshing_) Change(*key, "1");
       });
       control = button;
       break;
     }
     case C::kNumber: {
-      const SettingSpec spec = row.own
-                                   ? SettingSpec{row.name, SettingKind::kSlider, row.min, row.max,
-                                                 row.min,  OptionGroup::kNoGroup}
-                                   : Configuration::Spec(*Configuration::FindSetting(row.name));
+      const SettingSpec spec = PreferenceEditor::NumberRange(row);
       const double scale = row.scale;
       auto* spin = new QDoubleSpinBox(parent);
       spin->setDecimals(row.scale > 1 ? 2 : 0);
@@ -283,15 +258,16 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       slider->setAccessibleName(Q(row.caption));
       slider->setRange(spec.min, spec.max);
       slider->setPageStep(std::max(1, (spec.max - spec.min) / 20));
+      sliders_.insert(key, slider);
       connect(spin, &QDoubleSpinBox::valueChanged, this, [this, key, scale](double value) {
-        if (!refreshing_) Change(key, std::to_string(std::lround(value * scale)));
+        if (!refreshing_) Change(*key, std::to_string(std::lround(value * scale)));
       });
       // A drag with the mouse changes the setting once, where it ends.
       connect(slider, &QSlider::valueChanged, this, [this, key, slider](int value) {
-        if (!refreshing_ && !slider->isSliderDown()) Change(key, std::to_string(value));
+        if (!refreshing_ && !slider->isSliderDown()) Change(*key, std::to_string(value));
       });
       connect(slider, &QSlider::sliderReleased, this,
-              [this, key, slider] { Change(key, std::to_string(slider->value())); });
+              [this, key, slider] { Change(*key, std::to_string(slider->value())); });
       field = new QWidget(parent);
       auto* layout = new QHBoxLayout(field);
       layout->setContentsMargins(0, 0, 0, 0);
@@ -304,7 +280,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(126);  // what a session file holds
       connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-        if (!refreshing_ && edit->isModified()) Change(key, edit->text().toStdString());
+        if (!refreshing_ && edit->isModified()) Change(*key, edit->text().toStdString());
         edit->setModified(false);
       });
       control = edit;
@@ -313,7 +289,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
     case C::kFontName: {
       auto* fonts = new QFontComboBox(parent);
       connect(fonts, &QFontComboBox::currentFontChanged, this, [this, key](const QFont& font) {
-        if (!refreshing_) Change(key, font.family().toStdString());
+        if (!refreshing_) Change(*key, font.family().toStdString());
       });
       control = fonts;
       break;
@@ -325,7 +301,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       connect(button, &QPushButton::clicked, this, [this, key, button, caption] {
         const QColor chosen =
             QColorDialog::getColor(QColor(button->text()), this, "Sylvor: " + caption);
-        if (chosen.isValid()) Change(key, std::to_string(RgbOf(chosen)));
+        if (chosen.isValid()) Change(*key, std::to_string(RgbOf(chosen)));
       });
       control = button;
       break;
@@ -337,7 +313,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
         list->addItem(Q(file));
       }
       connect(list, &QComboBox::activated, this,
-              [this, key, list] { Change(key, list->currentText().toStdString()); });
+              [this, key, list] { Change(*key, list->currentText().toStdString()); });
       control = list;
       break;
     }
@@ -355,7 +331,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
                          screen->name());
       }
       connect(screens, &QComboBox::activated, this, [this, key, screens] {
-        Change(key, screens->currentData().toString().toStdString());
+        Change(*key, screens->currentData().toString().toStdString());
       });
       control = screens;
       break;
@@ -363,45 +339,19 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
   }
   control->setObjectName(name);
   control->setAccessibleName(Q(row.caption));
-  controls_.insert(name, control);
+  controls_.insert(key, control);
   return field != nullptr ? field : control;
 }
 
-void SettingsWindow::Change(std::string_view name, const std::string& value) {
-  const PreferenceRow* row = FindPreference(name);
-  if (row == nullptr) return;
-  if (row->own) {
-    // The program's own switches: "" and "0" are what it does without them.
-    const bool isSwitch = row->control == C::kMonitor || row->control == C::kFlag;
-    if (isSwitch && (value.empty() || value == "0")) {
-      ctx_.preferences.Remove(name);
-    } else {
-      ctx_.preferences.Set(name, value);
-    }
-  } else {
-    try {
-      if (row->control == C::kFile) {
-        ctx_.config.SelectFile(value, 8);
-      } else {
-        SetConfigurationValue(ctx_.config, name, value);
-      }
-      ctx_.preferences.Set(name, value);
-    } catch (const ErrorInfo&) {
-      // Refused by the configuration: the controls show what it holds.
-    }
-  }
-  ApplySessionPreferences(ctx_.config, ctx_.preferences);
-  saveTimer_.start();
-  Refresh();
+void SettingsWindow::Change(const PreferenceRow& row, const std::string& value) {
+  // A value the configuration refuses is left: the controls show what holds.
+  editor_.Change(row, value);
+  Changed();
 }
 
-void SettingsWindow::SetEdgePhrases(bool on) {
-  for (int i = 1; i <= 8; ++i) {
-    const std::string n = std::to_string(i);
-    // On: every phrase that has a text.
-    const bool use = on && !ctx_.config.Text(*Configuration::FindText("txtFlash" + n)).empty();
-    Change("chkFlash" + n, use ? "1" : "0");
-  }
+void SettingsWindow::Changed() {
+  saveTimer_.start();
+  Refresh();
 }
 
 void SettingsWindow::Refresh() {
@@ -410,17 +360,15 @@ void SettingsWindow::Refresh() {
   for (const auto& [name, value] : ConfigurationValues(ctx_.config)) {
     values.insert(QString::fromStdString(name), QString::fromStdString(value));
   }
-  bool anyPhrase = false;
   for (const PreferenceRow& row : PreferenceRows()) {
     const QString name = Q(row.name);
-    QWidget* control = controls_.value(name);
+    QWidget* control = controls_.value(&row);
     const QString value =
         row.own ? Q(OwnPreferenceValue(ctx_.config, row.name)) : values.value(name);
     const QSignalBlocker block(control);
     switch (row.control) {
       case C::kCheck:
         static_cast<QCheckBox*>(control)->setChecked(NumberOf(value) != 0);
-        if (name.startsWith("chkFlash") && NumberOf(value) == 1) anyPhrase = true;
         break;
       case C::kOption:
         static_cast<QRadioButton*>(control)->setChecked(NumberOf(value) == 1);
@@ -428,7 +376,7 @@ void SettingsWindow::Refresh() {
       case C::kNumber: {
         static_cast<QDoubleSpinBox*>(control)->setValue(NumberOf(value) /
                                                         static_cast<double>(row.scale));
-        auto* slider = findChild<QSlider*>(name + "Slider");
+        QSlider* slider = sliders_.value(&row);
         const QSignalBlocker blockSlider(slider);
         slider->setValue(NumberOf(value));
         break;
@@ -464,7 +412,7 @@ void SettingsWindow::Refresh() {
         break;
     }
   }
-  edgePhrases_->setChecked(anyPhrase);
+  edgePhrases_->setChecked(editor_.EdgePhrasesOn());
   StyleSamples();
   refreshing_ = false;
 }
@@ -472,59 +420,42 @@ void SettingsWindow::Refresh() {
 void SettingsWindow::StyleSamples() {
   const Configuration& config = ctx_.config;
   const TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
-  if (!sampleTimer_.isActive()) sampleLevel_ = 255;
-  StyleLabel(readingSample_, text, config.SessionTextSize, SampleColor(),
+  StyleLabel(readingSample_, text, config.SessionTextSize, config.SessionTextColor,
              config.SessionTextBackColor);
+  ShowSampleLevel();
   const TextStyle& popup = config.Style(SampleLabel::lblPopupSample);
   StyleLabel(popupSample_, popup, popup.fontSize, popup.foreColor, popup.backColor);
   const TextStyle& flasher = config.Style(SampleLabel::lblFlasherSample);
   StyleLabel(flasherSample_, flasher, flasher.fontSize, flasher.foreColor, flasher.backColor);
-  QString phrase = "(no edge phrases)";
-  for (int i = 1; i <= 8; ++i) {
-    const std::string n = std::to_string(i);
-    if (config.Checked(*Configuration::FindSetting("chkFlash" + n))) {
-      phrase = Q(config.Text(*Configuration::FindText("txtFlash" + n)));
-      break;
-    }
-  }
-  if (config.ReduceFlashing) phrase = "(no edge phrases: Reduce flashing)";
-  flasherSample_->setText(phrase);
+  flasherSample_->setText(Q(editor_.EdgePhraseSample()));
 }
 
-int32_t SettingsWindow::SampleColor() const {
-  // As the session fades a piece: from black up to the text colour.
-  const int32_t color = ctx_.config.SessionTextColor;
-  const auto channel = [this, color](int shift) {
-    return ((color >> shift) & 0xFF) * sampleLevel_ / 255;
-  };
-  return channel(0) + 256 * channel(8) + 65536 * channel(16);
+void SettingsWindow::ShowSampleLevel() {
+  int32_t level = 255;
+  if (sampleTimer_.isActive()) {
+    const int64_t elapsed = sampleClock_.elapsed();
+    if (elapsed >= sampleFade_.LengthMs()) {
+      sampleTimer_.stop();
+    } else {
+      level = sampleFade_.LevelAt(elapsed);
+    }
+  }
+  QPalette palette = readingSample_->palette();
+  palette.setColor(QPalette::WindowText, ColorOf(FadedColor(ctx_.config.SessionTextColor, level)));
+  readingSample_->setPalette(palette);
 }
 
 void SettingsWindow::PlaySample() {
-  sampleLevel_ = 0;
-  sampleStep_ = ctx_.config.Value(Setting::sliderTextFadeSpeed);
-  sampleTimer_.setInterval(kFadeFrameMs);
+  // As a session shows a piece, on the same schedule.
+  sampleFade_ = PieceFade::Of(ctx_.config);
+  sampleClock_.start();
   sampleTimer_.start();
+  ShowSampleLevel();
 }
 
 void SettingsWindow::UseDefaults() {
-  Configuration& config = ctx_.config;
-  ctx_.preferences.Clear();
-  // What a ritual gets without preferences: the ritual defaults, and the initial values of the
-  // rest of what this window changes.
-  config.LoadDefaults(3, true);
-  for (Setting s : {Setting::chkEnableAudio, Setting::chkEnableVideo, Setting::chkEnableSubliminals,
-                    Setting::SliderVideoZoom}) {
-    config.SetValue(s, Configuration::Spec(s).initial);
-  }
-  TextStyle& text = config.Style(SampleLabel::lblTextOnlySample);
-  text.fontName = "MS Sans Serif";
-  text.fontBold = true;
-  text.fontItalic = false;
-  config.RunComponentRules();
-  ApplySessionPreferences(config, ctx_.preferences);
-  saveTimer_.start();
-  Refresh();
+  editor_.UseDefaults();
+  Changed();
 }
 
 void SettingsWindow::SavePreferences() {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
-#include <QMap>
 #include <QTimer>
 #include <string>
 #include <string_view>
@@ -12,10 +13,13 @@
 #include "platform/ProgramFolder.h"
 #include "session/ScreenSize.h"
 #include "settings/Configuration.h"
+#include "settings/PreferenceEditor.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
+#include "settings/TextFade.h"
 
 class QCheckBox;
+class QSlider;
 
 namespace sylvor {
 
@@ -57,28 +61,31 @@ class SettingsWindow : public QDialog {
   QWidget* MakeRow(const PreferenceRow& row, QWidget* parent);
   QWidget* MakeGroupPage(PreferenceGroup group);
   QWidget* MakeReadingSample(QWidget* parent);
-  // Changes a preference as the user did: the configuration through its rules, then the
-  // preference. A value the configuration refuses is left, and the controls show what holds.
-  void Change(std::string_view name, const std::string& value);
-  void SetEdgePhrases(bool on);
+  // Changes a preference as the user did (PreferenceEditor::Change), saves it a moment later and
+  // shows what holds.
+  void Change(const PreferenceRow& row, const std::string& value);
+  void Changed();
   void UseDefaults();
   void ChooseSaveFile();
   void ChooseOpenFile();
   void PlaySample();
-  // The reading sample's text colour at its fade level.
-  int32_t SampleColor() const;
+  // The reading sample at the level the session's fade shows now (the text's full colour when
+  // no sample plays).
+  void ShowSampleLevel();
   void StyleSamples();
 
   SettingsWindowContext ctx_;
-  QMap<QString, QWidget*> controls_;
+  PreferenceEditor editor_;
+  QHash<const PreferenceRow*, QWidget*> controls_;
+  QHash<const PreferenceRow*, QSlider*> sliders_;
   QCheckBox* edgePhrases_ = nullptr;
   QLabel* readingSample_ = nullptr;
   QLabel* popupSample_ = nullptr;
   QLabel* flasherSample_ = nullptr;
   QTimer saveTimer_;
   QTimer sampleTimer_;
-  int sampleLevel_ = 0;
-  int sampleStep_ = 0;
+  QElapsedTimer sampleClock_;
+  PieceFade sampleFade_;
   bool refreshing_ = false;
 };
 

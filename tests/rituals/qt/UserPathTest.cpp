@@ -8,12 +8,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/qt/RitualPage.h"
 #include "rituals/qt/RitualsPages.h"
+#include "session/Program.h"
 #include "shell/qt/MainWindow.h"
 #include "support/TempFolder.h"
 #include "support/qt/PdfPrinters.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSessionViewFactory.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "support/SessionFixtures.h"
 #include "support/TempFolder.h"

@@ -10,13 +10,13 @@
 #include <QWidget>
 #include <string>
 
-#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSessionViewFactory.h"
 #include "platform/qt/SessionPlayers.h"
 #include "platform/qt/mpv/MpvLibrary.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "support/MediaFiles.h"
 #include "support/SessionFixtures.h"

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "shell/FlashNotice.h"
 #include "shell/qt/MainWindow.h"
 #include "support/SessionFixtures.h"

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
@@ -14,6 +13,7 @@
 #include "rituals/RitualStore.h"
 #include "rituals/qt/RitualsContext.h"
 #include "rituals/qt/RitualsPages.h"
+#include "session/Program.h"
 #include "shell/qt/MainWindow.h"
 #include "support/TempFolder.h"
 #include "support/qt/PdfPrinters.h"

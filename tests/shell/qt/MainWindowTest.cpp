@@ -12,10 +12,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/Program.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "session/Program.h"
 #include "shell/qt/MainWindow.h"
 #include "skin/qt/CaptionButtonWidget.h"
 #include "support/SessionFixtures.h"

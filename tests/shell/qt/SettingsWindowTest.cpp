@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/LoadRitualSession.h"
+#include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "settings/ConfigurationNames.h"
 #include "shell/qt/SettingsWindow.h"
