@@ -7,9 +7,9 @@
 #include <QStackedWidget>
 
 #include "app/qt/DesktopProgram.h"
-#include "rituals/qt/BookOfShadows.h"
 #include "platform/ErrorReporter.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "rituals/qt/BookOfShadows.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 #include "support/SessionFixtures.h"
