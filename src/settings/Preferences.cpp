@@ -17,10 +17,15 @@ using C = PreferenceControl;
 
 constexpr int32_t kPathFileAccessError = 75;
 
+// The sizes the session's text may take, in points.
+constexpr int32_t kMinTextSize = 8;
+constexpr int32_t kMaxTextSize = 96;
+
 constexpr PreferenceRow kRows[] = {
     {G::kReading, C::kNumber, "sliderTextSpeed", "Each piece stays", "ms"},
     {G::kReading, C::kNumber, "sliderTextFadeSpeed", "Fade speed (1 slow, 30 fast)"},
-    {G::kReading, C::kNumber, kTextSizePreference, "Text size", "pt", 1, true, 8, 96},
+    {G::kReading, C::kNumber, kTextSizePreference, "Text size", "pt", 1, true, kMinTextSize,
+     kMaxTextSize},
     {G::kReading, C::kColor, kTextColorPreference, "Text colour", {}, 1, true},
     {G::kReading, C::kColor, kTextBackColorPreference, "Text background", {}, 1, true},
     {G::kReading, C::kFontName, "lblTextOnlySample.FontName", "Font"},
@@ -72,6 +77,13 @@ constexpr PreferenceRow kRows[] = {
     {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing", {}, 1, true},
 };
 
+// The option group of an option button's row.
+std::optional<OptionGroup> GroupOf(std::string_view name) {
+  const std::optional<Setting> setting = Configuration::FindSetting(name);
+  if (!setting) return std::nullopt;
+  return Configuration::Spec(*setting).group;
+}
+
 // A whole number within its range, else the default.
 int32_t NumberOr(const Preferences& preferences, std::string_view name, int32_t min, int32_t max,
                  int32_t fallback) {
@@ -109,12 +121,10 @@ void Preferences::Set(std::string_view name, std::string value) {
   if (row == nullptr) return;
   if (row->control == C::kOption) {
     // One button of a group is the choice; the others are no longer preferred.
-    const OptionGroup group = Configuration::Spec(*Configuration::FindSetting(name)).group;
+    const std::optional<OptionGroup> group = GroupOf(name);
     for (const PreferenceRow& other : kRows) {
       if (other.control != C::kOption || other.name == name) continue;
-      if (Configuration::Spec(*Configuration::FindSetting(other.name)).group == group) {
-        values_.erase(std::string(other.name));
-      }
+      if (GroupOf(other.name) == group) values_.erase(std::string(other.name));
     }
   }
   values_[std::string(name)] = std::move(value);
@@ -139,9 +149,8 @@ void ApplyPreferences(Configuration& config, const Preferences& preferences) {
 
 void ApplySessionPreferences(Configuration& config, const Preferences& preferences) {
   config.ReduceFlashing = preferences.ReduceFlashing();
-  const PreferenceRow& size = *FindPreference(kTextSizePreference);
-  config.SessionTextSize =
-      static_cast<float>(NumberOr(preferences, size.name, size.min, size.max, kDefaultTextSize));
+  config.SessionTextSize = static_cast<float>(
+      NumberOr(preferences, kTextSizePreference, kMinTextSize, kMaxTextSize, kDefaultTextSize));
   config.SessionTextColor =
       NumberOr(preferences, kTextColorPreference, 0, 0xFFFFFF, kDefaultTextColor);
   config.SessionTextBackColor =
