@@ -75,7 +75,8 @@ std::pair<std::string, std::string> FixedDecimal(double value, int places) {
     digits.insert(0, static_cast<size_t>(1 - pointAt), '0');
     pointAt = 1;
   }
-  const size_t keep = static_cast<size_t>(pointAt + places);
+  const int keepDigits = pointAt + places;
+  const size_t keep = static_cast<size_t>(keepDigits);
   if (digits.size() < keep) digits.append(keep - digits.size(), '0');
   const bool roundUp = digits.size() > keep && digits[keep] >= '5';
   digits.resize(keep);
@@ -279,7 +280,7 @@ std::string FormatDate(const DateTime& t, std::string_view pattern) {
   const sys_days date = sys_days(year(t.year) / t.month / t.day);
   const sys_days newYear = sys_days(year(t.year) / January / 1);
   const int dayOfWeek = static_cast<int>(weekday(date).c_encoding());  // 0 is Sunday
-  const int dayOfYear = (date - newYear).count() + 1;
+  const int dayOfYear = static_cast<int>((date - newYear).count()) + 1;
   const int newYearWeekday = static_cast<int>(weekday(newYear).c_encoding());
   const bool twelveHour = FindIgnoreCase(pattern, "am/pm") != std::string_view::npos ||
                           FindIgnoreCase(pattern, "a/p") != std::string_view::npos;

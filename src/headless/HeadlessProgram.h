@@ -17,6 +17,10 @@ namespace sylvor {
 // its own.
 class HeadlessProgram {
  public:
+  // How far in virtual time a run of a ritual may go before it is cut (a loop it will not
+  // leave): six hours.
+  static constexpr int64_t kRunTimeLimitMs = int64_t{6} * 60 * 60 * 1000;
+
   explicit HeadlessProgram(ProgramFolder folder);
   HeadlessProgram(const HeadlessProgram&) = delete;
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;

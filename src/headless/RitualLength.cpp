@@ -9,7 +9,6 @@ namespace sylvor {
 
 namespace {
 
-constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
 constexpr int64_t kBusyLines = 200000;
 
 }  // namespace
@@ -34,7 +33,7 @@ int64_t RitualLengthMs(const std::filesystem::path& programRoot,
 
   VirtualSessionViewFactory views(run.platform.recorder, run.platform.loop);
   SessionWindow session(program.ForSession(), SessionLaunch{2, false, false}, views);
-  run.HaltPast(session.ScriptInterpreter(), kRunTimeLimitMs);
+  run.HaltPast(session.ScriptInterpreter(), HeadlessProgram::kRunTimeLimitMs);
   session.Run();
   return run.platform.loop.TickCount();
 }

@@ -20,9 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kSection = 1;
-// A run that gets this far in virtual time, or runs its busy limit of lines without waiting, is
-// in a loop it will not leave: it is halted like a session ended with Escape.
-constexpr int64_t kRunTimeLimitMs = 6 * 60 * 60 * 1000;
 // The runs one check may make: the first, and one for each way of each IF it reaches.
 constexpr int kMaxRuns = 200;
 // What a forced IF line becomes.
@@ -69,7 +66,7 @@ class Explorer {
 
     std::set<int32_t> reached;
     Interpreter interpreter(program.ScriptContextFor(host));
-    headless.HaltPast(interpreter, kRunTimeLimitMs, [&](const RunState& run) {
+    headless.HaltPast(interpreter, HeadlessProgram::kRunTimeLimitMs, [&](const RunState& run) {
       if (run.section == kSection) reached.insert(run.line);
     });
     interpreter.SetLineErrorObserver([&](const RunState& run, const ErrorInfo& error) {

@@ -68,10 +68,10 @@ void RitualStarter::Run() {
     ctx_.state.Reseed(std::chrono::duration_cast<std::chrono::milliseconds>(timeOfDay).count());
     const int64_t delay = config.Value(Setting::UpDownHours) * 3600000LL +
                           config.Value(Setting::UpDownMinutes) * 60000LL;
-    const int64_t wait =
-        config.Checked(Setting::optStartInTime)
-            ? delay
-            : static_cast<int64_t>(std::nearbyint(ctx_.state.NextRandom() * delay + 1));
+    const int64_t wait = config.Checked(Setting::optStartInTime)
+                             ? delay
+                             : static_cast<int64_t>(std::nearbyint(
+                                   ctx_.state.NextRandom() * static_cast<double>(delay) + 1));
     if (!WaitForStart(wait)) {
       shell_.Restore();
       return;

@@ -19,7 +19,7 @@ namespace {
 
 // A picture from the web: at most 20 MB, within 10 seconds.
 constexpr int kDownloadTimeoutMs = 10000;
-constexpr int64_t kDownloadMaxBytes = 20 * 1024 * 1024;
+constexpr int64_t kDownloadMaxBytes = int64_t{20} * 1024 * 1024;
 
 class QtLoadDialog : public ProgressView {
  public:

@@ -58,7 +58,8 @@ class VirtualLabel : public LabelView, public BasicView {
 
  private:
   void Measure() {
-    bounds_.width = static_cast<int32_t>(std::lround(CharacterCount(caption_) * fontSize_ * 10));
+    bounds_.width = static_cast<int32_t>(
+        std::lround(static_cast<float>(CharacterCount(caption_)) * fontSize_ * 10));
     bounds_.height = caption_.empty() ? 0 : static_cast<int32_t>(std::lround(fontSize_ * 24));
   }
   std::function<void(const std::string&)> onCaption_;
@@ -280,7 +281,7 @@ class VirtualMediaPlayer : public MediaPlayer, public RecordedPlayerView {
   bool Finished(double played) const { return playCount_ > 0 && played >= kDuration * playCount_; }
   double PlayedSeconds() const {
     if (!playing_) return playedBefore_;
-    return playedBefore_ + (loop_.TickCount() - playStart_) / 1000.0 * rate_;
+    return playedBefore_ + static_cast<double>(loop_.TickCount() - playStart_) / 1000.0 * rate_;
   }
   VirtualEventLoop& loop_;
   std::string fileName_;

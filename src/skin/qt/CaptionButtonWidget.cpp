@@ -16,7 +16,8 @@ CaptionButtonWidget::CaptionButtonWidget(cNeoClass& engine, QWidget* parent)
 void CaptionButtonWidget::SetKind(CaptionButton kind, const QImage& picture) {
   kind_ = kind;
   picture_ = &picture;
-  const QString name = QString::fromUtf8(ButtonName(kind).data(), ButtonName(kind).size());
+  const std::string_view button = ButtonName(kind);
+  const QString name = QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()));
   setAccessibleName(name);
   setToolTip(name);
   update();

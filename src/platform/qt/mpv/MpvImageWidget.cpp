@@ -14,7 +14,7 @@ namespace {
 
 // An image whose rows start 64-byte aligned, as mpv's fast paths want.
 QImage AlignedImage(QSize size) {
-  const qsizetype stride = (size.width() * 4 + 63) / 64 * 64;
+  const qsizetype stride = (qsizetype{size.width()} * 4 + 63) / 64 * 64;
   void* data = std::aligned_alloc(64, stride * size.height());
   return QImage(
       static_cast<uchar*>(data), size.width(), size.height(), stride, QImage::Format_RGB32,
