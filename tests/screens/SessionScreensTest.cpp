@@ -77,6 +77,8 @@ Places RunSession(QScreen* mainScreen, QScreen* chosen) {
       places[name].push_back(widget->geometry());
       if (name != "frmHypno") continue;
       for (QLabel* label : widget->findChildren<QLabel*>()) {
+        // The text and popup windows are the session window's children too, windows of their own.
+        if (label->window() != widget) continue;
         if (label->isVisible() && !label->text().isEmpty()) {
           places["edge phrase"].push_back(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
         }
