@@ -4,6 +4,10 @@
 namespace sylvor::commands {
 
 bool Chant(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+  // A new text is a new prompt: only keys pressed from now on answer the wait after it.
+  KeyboardState& keys = in.Context().state.keys;
+  keys.earlyKey.clear();
+  keys.pollingWatchedKey = false;
   in.Context().host.ShowText(line.argument);
   return true;
 }

@@ -15,6 +15,12 @@ struct KeyboardState {
   bool keyBufferOn = false;
   std::string watchedKey;
   bool watchedKeyDown = false;
+  // The last named key pressed since the latest <chant> began: the user answering the prompt
+  // before its wait starts. The next <getkey> takes it instead of waiting; <keybuffer> and each
+  // <chant> start it afresh.
+  std::string earlyKey;
+  // An <if keypressed=> found the watched key up, so the <pause> after it waits for the user.
+  bool pollingWatchedKey = false;
 };
 
 // The user's values that scripts read and change; they last for the program run.

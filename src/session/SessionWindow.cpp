@@ -153,6 +153,9 @@ void SessionWindow::Start() {
   progressStep_ = static_cast<int32_t>(std::nearbyint(100.0 / stages));  // halves to even
 
   for (std::string& variable : state.variables) variable.clear();
+  // A key pressed before this session answers none of its prompts.
+  state.keys.earlyKey.clear();
+  state.keys.pollingWatchedKey = false;
   p.loop.PumpEventsIfDue();
   state.sections.callDepth = 0;
   state.sections.callTableRows = 0;
@@ -217,6 +220,8 @@ void SessionWindow::Start() {
 void SessionWindow::RunScripts() {
   if (scriptsEnabled_) {
     for (int16_t section = 1; section <= 4; ++section) interpreter_.RunSection(section, 0);
+    // A script that ends while polling for a key waits for nobody any more.
+    textDisplay_.ReleaseLastPiece();
   }
   if (IsType(Setting::optSessionSubliminal)) {
     lingering_ = true;
@@ -268,6 +273,14 @@ void SessionWindow::ShowText(std::string_view text) {
                           config.Value(Setting::sliderVoiceSpeed),
                           config.Value(Setting::sliderVoiceVolume)};
   textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
+}
+
+void SessionWindow::AwaitUser(bool waiting) {
+  if (waiting) {
+    textDisplay_.KeepLastPiece();
+  } else {
+    textDisplay_.ReleaseLastPiece();
+  }
 }
 
 void SessionWindow::ExitProgram() {

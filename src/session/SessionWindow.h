@@ -34,6 +34,7 @@ class SessionWindow : public SessionHost {
 
   // ScriptHost
   void ShowText(std::string_view text) override;
+  void AwaitUser(bool waiting) override;
   void ExitProgram() override;
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }

@@ -7,6 +7,13 @@
 
 namespace sylvor {
 
+namespace {
+
+// How bright a kept piece is, of 255: plainly readable, yet quieter than a piece being shown.
+constexpr int32_t kKeptLevel = 150;
+
+}  // namespace
+
 std::vector<std::string> CutPieces(std::string_view text) {
   std::vector<std::string> pieces;
   size_t p = 0;
@@ -40,7 +47,34 @@ void TextDisplay::SetGray(int32_t level) {
   textForm_.Label().SetForeColor(FadedColor(config_.SessionTextColor, level));
 }
 
+void TextDisplay::Place(const std::string& caption) {
+  LabelView& label = textForm_.Label();
+  label.SetCaption(caption);
+  label.Move(100, 50);
+  const Bounds labelBounds = label.Geometry();
+  Bounds window = textForm_.Geometry();
+  window.width = labelBounds.width + 200;
+  window.height = labelBounds.height + 100;
+  textForm_.SetGeometry(window);
+  Center();
+}
+
+void TextDisplay::KeepLastPiece() {
+  if (kept_ || lastPiece_.empty()) return;
+  Place(lastPiece_);
+  SetGray(kKeptLevel);
+  textForm_.ShowOnTop();
+  kept_ = true;
+}
+
+void TextDisplay::ReleaseLastPiece() {
+  if (!kept_) return;
+  kept_ = false;
+  textForm_.SetVisible(false);
+}
+
 void TextDisplay::ShowText(std::string_view text) {
+  kept_ = false;
   int64_t start = loop_.TickCount();
   for (const std::string& piece : CutPieces(text)) {
     if (stopRequested_) break;
@@ -53,19 +87,13 @@ void TextDisplay::ShowText(std::string_view text) {
 int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
   const PieceFade fade = PieceFade::Of(config_);
   const std::string caption(TrimBlanks(piece));
-  LabelView& label = textForm_.Label();
-  label.SetCaption(caption);
+  // Black first, so that the new caption is not seen before its fade.
   SetGray(0);
-  label.Move(100, 50);
-  const Bounds labelBounds = label.Geometry();
-  Bounds window = textForm_.Geometry();
-  window.width = labelBounds.width + 200;
-  window.height = labelBounds.height + 100;
-  textForm_.SetGeometry(window);
-  Center();
+  Place(caption);
   if (caption.empty()) {
     textForm_.SetVisible(false);
   } else {
+    lastPiece_ = caption;
     textForm_.ShowOnTop();
   }
 

@@ -35,6 +35,11 @@ class TextDisplay {
   void ShowText(std::string_view text);
   // Centres the text window over the session window.
   void Center();
+  // Shows the last piece again, dimmed, while the script waits for the user, so that what it
+  // waits for stays readable; nothing when no piece has been shown yet.
+  void KeepLastPiece();
+  // Hides a piece kept by KeepLastPiece.
+  void ReleaseLastPiece();
 
  private:
   // Shows one piece from `start`, fades it in, holds it and fades it out; returns when it
@@ -44,12 +49,16 @@ class TextDisplay {
   // level due at that moment. False when the session is stopping.
   bool Fade(int64_t start, int32_t levels, int32_t from, int32_t step);
   void SetGray(int32_t level);
+  // Puts `caption` in the label and sizes and centres the window around it.
+  void Place(const std::string& caption);
 
   LabelWindowView& textForm_;
   const View& sessionWindow_;
   const Configuration& config_;
   EventLoop& loop_;
   const bool& stopRequested_;
+  std::string lastPiece_;  // the last piece with words in it
+  bool kept_ = false;
 };
 
 }  // namespace sylvor
