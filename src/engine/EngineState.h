@@ -23,6 +23,12 @@ struct KeyboardState {
   bool pollingWatchedKey = false;
 };
 
+// Where a text comes from: its script's name and line.
+struct TextOrigin {
+  std::string script;
+  int32_t line = 0;
+};
+
 // The user's values that scripts read and change; they last for the program run.
 struct UserValues {
   std::string name;
@@ -41,6 +47,8 @@ struct EngineState {
   // Clears a stop request, but never the stop of a quitting program.
   void ClearStop() { stopRequested = quitRequested; }
   KeyboardState keys;
+  // The <chant> being shown, so that the session finds the author's recordings of its pieces.
+  TextOrigin chantOrigin;
   std::array<std::string, 256> variables;
   UserValues user;
   std::string yesNoAnswer;

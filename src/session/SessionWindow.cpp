@@ -6,7 +6,9 @@
 
 #include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
+#include "engine/Sections.h"
 #include "engine/SpeechTags.h"
+#include "session/Narration.h"
 
 namespace sylvor {
 
@@ -44,9 +46,11 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
       launch_(launch),
       factory_(factory),
       views_(factory.CreateSessionViews()),
+      narrator_(factory.CreateNarrator(clock_)),
       textDisplay_(*views_.textForm, *views_.window, ctx_.config, clock_, ctx_.state.stopRequested),
       subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, clock_),
       interpreter_(ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, clock_, *this}) {
+  textDisplay_.SetNarrator(narrator_.get(), launch_.paceByVoice);
   centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
@@ -239,6 +243,7 @@ void SessionWindow::End() {
   p.state.ClearStop();
   centreTimer_->SetEnabled(false);
   views_.textForm->SetVisible(false);
+  if (narrator_) narrator_->Stop();
   if (p.config.ResolutionChoice > 1 && !IsType(Setting::optSessionSubliminal) &&
       !IsType(Setting::optSessionBackground)) {
     ChangeRes(p.screen, 0, 0);
@@ -272,7 +277,20 @@ void SessionWindow::ShowText(std::string_view text) {
   const VoiceValues voice{config.Value(Setting::sliderVoicePitch),
                           config.Value(Setting::sliderVoiceSpeed),
                           config.Value(Setting::sliderVoiceVolume)};
-  textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
+  const std::string shown = ProcessSpeechTags(text, true, false, voice);
+  std::vector<Utterance> spoken;
+  if (narrator_) {
+    spoken = SpokenPieces(text, voice);
+    // The author's own recording of a piece is heard instead of the voice.
+    const TextOrigin& origin = ctx_.state.chantOrigin;
+    for (size_t i = 0; i < spoken.size(); ++i) {
+      const std::string name = RecordingName(origin.script, origin.line, i + 1);
+      if (name.empty()) continue;
+      std::filesystem::path file = ctx_.folder.Join("voices\\" + name);
+      if (FileExists(file)) spoken[i].recording = std::move(file);
+    }
+  }
+  textDisplay_.ShowText(shown, spoken);
 }
 
 void SessionWindow::AwaitUser(bool waiting) {
@@ -293,7 +311,10 @@ void SessionWindow::OnKeyDown(int code) {
     return;
   }
   // Escape ends a paused session as any other: its end runs on time that moves again.
-  if (code == kEscapeKey) SetPaused(false);
+  if (code == kEscapeKey) {
+    SetPaused(false);
+    if (narrator_) narrator_->Stop();
+  }
   HandleKeyDown(ctx_.state, code);
 }
 
@@ -314,9 +335,11 @@ void SessionWindow::SetPaused(bool paused) {
     }
     flashPaused_ = views_.flash->Visible();
     if (flashPaused_) views_.flash->Stop();
+    if (narrator_) narrator_->Pause();
     views_.window->ShowNote(kPausedNote);
     return;
   }
+  if (narrator_) narrator_->Resume();
   views_.window->ShowNote("");
   for (MediaPlayer* player : pausedPlayers_) player->Play();
   pausedPlayers_.clear();

@@ -75,6 +75,7 @@ class SessionWindow : public SessionHost {
   SessionLaunch launch_;
   SessionViewFactory& factory_;
   SessionViews views_;
+  std::unique_ptr<Narrator> narrator_;  // none when the text is not read aloud
   TextDisplay textDisplay_;
   Subliminals subliminals_;
   Interpreter interpreter_;

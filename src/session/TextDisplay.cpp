@@ -12,10 +12,13 @@ namespace {
 // How bright a kept piece is, of 255: plainly readable, yet quieter than a piece being shown.
 constexpr int32_t kKeptLevel = 150;
 
+// The breath after a piece said aloud before it fades, when the voice sets the pace.
+constexpr int64_t kBreathMs = 400;
+
 }  // namespace
 
-std::vector<std::string> CutPieces(std::string_view text) {
-  std::vector<std::string> pieces;
+std::vector<PieceRange> PieceRanges(std::string_view text) {
+  std::vector<PieceRange> pieces;
   size_t p = 0;
   while (true) {
     constexpr size_t npos = std::string_view::npos;
@@ -26,13 +29,21 @@ std::vector<std::string> CutPieces(std::string_view text) {
     size_t cut = std::min({ellipsis == npos ? npos : ellipsis + 3, stop == npos ? npos : stop + 1,
                            comma == npos ? npos : comma + 1});
     if (cut == npos) {
-      pieces.emplace_back(text.substr(p));
+      pieces.push_back({p, text.size()});
       return pieces;
     }
-    pieces.emplace_back(text.substr(p, cut - p));
+    pieces.push_back({p, cut});
     p = cut + 1;
     if (cut == text.size() - 1) return pieces;
   }
+}
+
+std::vector<std::string> CutPieces(std::string_view text) {
+  std::vector<std::string> pieces;
+  for (const PieceRange& range : PieceRanges(text)) {
+    pieces.emplace_back(text.substr(range.begin, range.end - range.begin));
+  }
+  return pieces;
 }
 
 void TextDisplay::Center() {
@@ -73,18 +84,20 @@ void TextDisplay::ReleaseLastPiece() {
   textForm_.SetVisible(false);
 }
 
-void TextDisplay::ShowText(std::string_view text) {
+void TextDisplay::ShowText(std::string_view text, const std::vector<Utterance>& spoken) {
   kept_ = false;
   int64_t start = loop_.TickCount();
-  for (const std::string& piece : CutPieces(text)) {
+  const std::vector<std::string> pieces = CutPieces(text);
+  for (size_t i = 0; i < pieces.size(); ++i) {
     if (stopRequested_) break;
-    start = ShowPiece(piece, start);
+    start = ShowPiece(pieces[i], start, i < spoken.size() ? &spoken[i] : nullptr);
     if (start < 0) break;
   }
   textForm_.SetVisible(false);
+  if (stopRequested_ && narrator_ != nullptr) narrator_->Stop();
 }
 
-int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
+int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start, const Utterance* spoken) {
   const PieceFade fade = PieceFade::Of(config_);
   const std::string caption(TrimBlanks(piece));
   // Black first, so that the new caption is not seen before its fade.
@@ -97,8 +110,19 @@ int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start) {
     textForm_.ShowOnTop();
   }
 
-  const int64_t fadeOutStart = start + fade.FadeMs() + fade.holdMs;
-  if (!Fade(start, fade.levels, 1, fade.step) || !WaitUntil(loop_, stopRequested_, fadeOutStart) ||
+  const bool speaking = narrator_ != nullptr && spoken != nullptr && !spoken->Silent();
+  if (speaking) narrator_->Speak(*spoken);
+  int64_t fadeOutStart = start + fade.FadeMs() + fade.holdMs;
+  if (!Fade(start, fade.levels, 1, fade.step)) return -1;
+  // Reading aloud may be switched off meanwhile: the reading time sets the pace again.
+  if (speaking && narrator_ != nullptr && paceByVoice_) {
+    while (narrator_ != nullptr && narrator_->Speaking() && !stopRequested_) {
+      loop_.WaitForEvents(EventLoop::kNoDeadline);
+    }
+    if (stopRequested_) return -1;
+    fadeOutStart = loop_.TickCount() + kBreathMs;
+  }
+  if (!WaitUntil(loop_, stopRequested_, fadeOutStart) ||
       !Fade(fadeOutStart, fade.levels, 255, -fade.step)) {
     return -1;
   }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Narrator.h"
+#include "platform/WavFile.h"
+
+namespace sylvor {
+
+// A voice as the lists show it: "built-in" or the speech service's engine, its name, its
+// language.
+struct VoiceInfo {
+  std::string engine;
+  std::string name;
+  std::string language;
+};
+
+// The voice's own settings in percent: rate and pitch 100 are the voice's normal (50 to 200),
+// volume 100 its full volume (0 to 100).
+struct VoiceSettings {
+  int rate = 100;
+  int pitch = 100;
+  int volume = 100;
+};
+
+// The voices that come with the program (Flite's), synthesised in this process: they need no
+// speech service, and the same words always give the same sound, so their length is known
+// before they are heard. Synthesis takes a while: call it away from the user's thread.
+class BuiltInVoice {
+ public:
+  static constexpr std::string_view kEngine = "built-in";
+  static constexpr std::string_view kDefaultName = "slt";
+
+  // The built-in voices, the default first.
+  static std::vector<VoiceInfo> Voices();
+  // A built-in voice by name (letter case ignored; empty: the default); nothing for another
+  // name.
+  static std::unique_ptr<BuiltInVoice> Open(std::string_view name);
+
+  // What the utterance sounds like: each part's silence and words, its rate, pitch and volume
+  // with `settings` on top, or the recording instead when it can be read.
+  Sound Synthesize(const Utterance& utterance, const VoiceSettings& settings = {});
+  // Synthesize's length in ms.
+  int64_t LengthMs(const Utterance& utterance, const VoiceSettings& settings = {});
+
+  ~BuiltInVoice();
+
+ private:
+  struct Flite;
+  explicit BuiltInVoice(std::unique_ptr<Flite> flite);
+  std::unique_ptr<Flite> flite_;
+};
+
+}  // namespace sylvor
