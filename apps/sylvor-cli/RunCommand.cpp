@@ -185,6 +185,7 @@ int RunCommand(std::span<const std::string_view> args) {
       static_cast<int16_t>(program.config.Checked(Setting::optFullScreen) ? 2 : 0)};
   if (options.readAloud) {
     views.ReadAloud(BuiltInVoiceLengths());
+    launch.readAloud = true;
     launch.paceByVoice = options.paceByVoice;
   }
   SessionWindow session(program.ForSession(), launch, views);

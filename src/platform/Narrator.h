@@ -26,6 +26,29 @@ struct Utterance {
   bool Silent() const;
 };
 
+// A voice as the lists show it: "built-in" or the speech service's engine, its name, its
+// language.
+struct VoiceInfo {
+  std::string engine;
+  std::string name;
+  std::string language;
+};
+
+// The voice's own settings in percent: rate and pitch 100 are the voice's normal (50 to 200),
+// volume 100 its full volume (0 to 100).
+struct VoiceSettings {
+  int rate = 100;
+  int pitch = 100;
+  int volume = 100;
+};
+
+// The voice a user chose: its engine and name (empty: the default built-in voice) and settings.
+struct VoiceChoice {
+  std::string engine;
+  std::string name;
+  VoiceSettings settings;
+};
+
 // The voice that reads a session's text aloud. Speak returns at once: the speech runs beside
 // the session and never holds up its thread.
 class Narrator {

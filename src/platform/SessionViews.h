@@ -67,8 +67,8 @@ class SessionViewFactory {
   virtual SessionViews CreateSessionViews() = 0;
   virtual std::unique_ptr<CoverView> CreateCover() = 0;
   virtual MainWindowControl& MainWindow() = 0;
-  // The voice that reads the session's text aloud, its time on `clock`; none when the session
-  // is not read aloud.
+  // The voice that reads the session's text aloud, its time on `clock`; none when this platform
+  // has none.
   virtual std::unique_ptr<Narrator> CreateNarrator(EventLoop& /*clock*/) { return nullptr; }
   // Fetches an http or https address into `file` within a bounded time and size; false when
   // it failed. Gives up at once when `stopRequested` turns true (Escape during the fetch).

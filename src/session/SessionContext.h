@@ -32,6 +32,8 @@ struct SessionLaunch {
   int16_t windowState = 0;            // 2 maximised, 0 normal
   bool showLoadingWindow = true;      // not when the command line starts the ritual
   bool closeMainWindowAtEnd = false;  // the command line asks the program to end with it
+  // The text is read aloud from the start (SessionWindow::SetReadAloud changes it).
+  bool readAloud = false;
   // Read aloud, each piece stays while it is said (and a breath), not for the reading time.
   bool paceByVoice = false;
 };

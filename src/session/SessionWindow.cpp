@@ -50,7 +50,7 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
       textDisplay_(*views_.textForm, *views_.window, ctx_.config, clock_, ctx_.state.stopRequested),
       subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, clock_),
       interpreter_(ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, clock_, *this}) {
-  textDisplay_.SetNarrator(narrator_.get(), launch_.paceByVoice);
+  SetReadAloud(launch_.readAloud);
   centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
@@ -279,7 +279,7 @@ void SessionWindow::ShowText(std::string_view text) {
                           config.Value(Setting::sliderVoiceVolume)};
   const std::string shown = ProcessSpeechTags(text, true, false, voice);
   std::vector<Utterance> spoken;
-  if (narrator_) {
+  if (readAloud_) {
     spoken = SpokenPieces(text, voice);
     // The author's own recording of a piece is heard instead of the voice.
     const TextOrigin& origin = ctx_.state.chantOrigin;
@@ -346,6 +346,12 @@ void SessionWindow::SetPaused(bool paused) {
   if (flashPaused_) views_.flash->Play();
   flashPaused_ = false;
   clock_.Thaw();
+}
+
+void SessionWindow::SetReadAloud(bool on) {
+  readAloud_ = on && narrator_ != nullptr;
+  if (!readAloud_ && narrator_) narrator_->Stop();
+  textDisplay_.SetNarrator(readAloud_ ? narrator_.get() : nullptr, launch_.paceByVoice);
 }
 
 void SessionWindow::CentreText() {

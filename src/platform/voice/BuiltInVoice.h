@@ -10,22 +10,6 @@
 
 namespace sylvor {
 
-// A voice as the lists show it: "built-in" or the speech service's engine, its name, its
-// language.
-struct VoiceInfo {
-  std::string engine;
-  std::string name;
-  std::string language;
-};
-
-// The voice's own settings in percent: rate and pitch 100 are the voice's normal (50 to 200),
-// volume 100 its full volume (0 to 100).
-struct VoiceSettings {
-  int rate = 100;
-  int pitch = 100;
-  int volume = 100;
-};
-
 // The voices that come with the program (Flite's), synthesised in this process: they need no
 // speech service, and the same words always give the same sound, so their length is known
 // before they are heard. Synthesis takes a while: call it away from the user's thread.
