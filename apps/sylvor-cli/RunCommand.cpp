@@ -181,12 +181,12 @@ int RunCommand(std::span<const std::string_view> args) {
   for (const ScheduledKey& key : options.keys) driver.PressKey(key.at, key.code, key.hold);
   if (options.until) driver.HaltAt(*options.until);
 
-  SessionLaunch launch{
+  const SessionLaunch launch{
       static_cast<int16_t>(program.config.Checked(Setting::optFullScreen) ? 2 : 0)};
   if (options.readAloud) {
     views.ReadAloud(BuiltInVoiceLengths());
-    launch.readAloud = true;
-    launch.paceByVoice = options.paceByVoice;
+    program.preferences.Set(kReadAloudPreference, "1");
+    program.preferences.Set(kVoicePacePreference, options.paceByVoice ? "voice" : "");
   }
   SessionWindow session(program.ForSession(), launch, views);
   if (options.errors) {

@@ -21,6 +21,8 @@ class LazyNarrator : public Narrator {
   void Stop() override {
     if (narrator_) narrator_->Stop();
   }
+  bool Failed() const override { return tried_ && (!narrator_ || narrator_->Failed()); }
+  int64_t KnownLengthMs() const override { return narrator_ ? narrator_->KnownLengthMs() : -1; }
 
  private:
   std::function<std::unique_ptr<Narrator>()> make_;

@@ -63,6 +63,11 @@ class Narrator {
   virtual void Resume() = 0;
   // Silences the voice at once.
   virtual void Stop() = 0;
+  // The voice has failed (no sound device, no speech service): nothing more is said.
+  virtual bool Failed() const { return false; }
+  // How long the last utterance takes to say, in ms, once the voice knows (the built-in voices
+  // know it before they are heard); -1 until then, and for voices that never tell.
+  virtual int64_t KnownLengthMs() const { return -1; }
 };
 
 }  // namespace sylvor

@@ -10,6 +10,7 @@
 #include "session/ScreenSize.h"
 #include "session/Video.h"
 #include "settings/Configuration.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
 namespace sylvor {
@@ -25,6 +26,8 @@ struct SessionContext {
   ScriptLoader& loader;
   ScreenSize& screen;
   VideoState& video;
+  // Whether and how the session's text is read aloud.
+  const Preferences& preferences;
 };
 
 // How a session was started.
@@ -32,10 +35,6 @@ struct SessionLaunch {
   int16_t windowState = 0;            // 2 maximised, 0 normal
   bool showLoadingWindow = true;      // not when the command line starts the ritual
   bool closeMainWindowAtEnd = false;  // the command line asks the program to end with it
-  // The text is read aloud from the start (SessionWindow::SetReadAloud changes it).
-  bool readAloud = false;
-  // Read aloud, each piece stays while it is said (and a breath), not for the reading time.
-  bool paceByVoice = false;
 };
 
 }  // namespace sylvor

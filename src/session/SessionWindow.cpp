@@ -50,7 +50,7 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
       textDisplay_(*views_.textForm, *views_.window, ctx_.config, clock_, ctx_.state.stopRequested),
       subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, clock_),
       interpreter_(ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, clock_, *this}) {
-  SetReadAloud(launch_.readAloud);
+  SetReadAloud(ctx_.preferences.ReadAloud());
   centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
@@ -351,7 +351,7 @@ void SessionWindow::SetPaused(bool paused) {
 void SessionWindow::SetReadAloud(bool on) {
   readAloud_ = on && narrator_ != nullptr;
   if (!readAloud_ && narrator_) narrator_->Stop();
-  textDisplay_.SetNarrator(readAloud_ ? narrator_.get() : nullptr, launch_.paceByVoice);
+  textDisplay_.SetNarrator(readAloud_ ? narrator_.get() : nullptr, ctx_.preferences.PaceByVoice());
 }
 
 void SessionWindow::CentreText() {

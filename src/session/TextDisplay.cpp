@@ -114,13 +114,20 @@ int64_t TextDisplay::ShowPiece(std::string_view piece, int64_t start, const Utte
   if (speaking) narrator_->Speak(*spoken);
   int64_t fadeOutStart = start + fade.FadeMs() + fade.holdMs;
   if (!Fade(start, fade.levels, 1, fade.step)) return -1;
-  // Reading aloud may be switched off meanwhile: the reading time sets the pace again.
-  if (speaking && narrator_ != nullptr && paceByVoice_) {
-    while (narrator_ != nullptr && narrator_->Speaking() && !stopRequested_) {
+  // Reading aloud may be switched off meanwhile, or the voice fail: the reading time sets the
+  // pace again.
+  if (speaking && narrator_ != nullptr && paceByVoice_ && !narrator_->Failed()) {
+    // The voice's own length counts from the piece's start, as every time of the text does;
+    // a voice that does not tell it is waited for.
+    while (narrator_ != nullptr && narrator_->Speaking() && narrator_->KnownLengthMs() < 0 &&
+           !stopRequested_) {
       loop_.WaitForEvents(EventLoop::kNoDeadline);
     }
     if (stopRequested_) return -1;
-    fadeOutStart = loop_.TickCount() + kBreathMs;
+    const int64_t length = narrator_ != nullptr ? narrator_->KnownLengthMs() : -1;
+    fadeOutStart =
+        (length >= 0 ? std::max(start + fade.FadeMs(), start + length) : loop_.TickCount()) +
+        kBreathMs;
   }
   if (!WaitUntil(loop_, stopRequested_, fadeOutStart) ||
       !Fade(fadeOutStart, fade.levels, 255, -fade.step)) {

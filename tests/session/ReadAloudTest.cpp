@@ -38,8 +38,8 @@ TEST(ReadAloud, PacedByTheVoiceAPieceStaysUntilItIsSaidAndABreath) {
   test::TestSession t;
   t.UseScript("<chant> One two three four, five.");
   t.views.ReadAloud(HalfASecondAWord);
-  t.launch.readAloud = true;
-  t.launch.paceByVoice = true;
+  t.program.preferences.Set(kReadAloudPreference, "1");
+  t.program.preferences.Set(kVoicePacePreference, "voice");
   t.Run();
   const int64_t second = 2000 + kBreathMs + kFadeMs;
   EXPECT_EQ(TextAndSpeech(t),
@@ -54,8 +54,8 @@ TEST(ReadAloud, APauseHoldsTheVoiceAndThePieceWithIt) {
   test::TestSession t;
   t.UseScript("<chant> One two three four, five.");
   t.views.ReadAloud(HalfASecondAWord);
-  t.launch.readAloud = true;
-  t.launch.paceByVoice = true;
+  t.program.preferences.Set(kReadAloudPreference, "1");
+  t.program.preferences.Set(kVoicePacePreference, "voice");
   constexpr int64_t kFor = 5000;
   t.PressKeyAt(1500, kPauseKey);
   t.PressKeyAt(1500 + kFor, 'P');
@@ -68,8 +68,8 @@ TEST(ReadAloud, OffItSaysNothingAndTheReadingTimeSetsThePace) {
   test::TestSession t;
   t.UseScript("<chant> One, two.\r\n<chant> Three.");
   t.views.ReadAloud(HalfASecondAWord);
-  t.launch.readAloud = true;
-  t.launch.paceByVoice = true;
+  t.program.preferences.Set(kReadAloudPreference, "1");
+  t.program.preferences.Set(kVoicePacePreference, "voice");
   // Switched off while the first piece is said, as the tray does.
   t.platform.loop.Post(100, [&t] { t.session->SetReadAloud(false); });
   t.Run();

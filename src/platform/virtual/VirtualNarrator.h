@@ -24,11 +24,13 @@ class VirtualNarrator : public Narrator {
   void Pause() override {}
   void Resume() override {}
   void Stop() override { end_->SetEnabled(false); }
+  int64_t KnownLengthMs() const override { return length_ms_; }
 
  private:
   EventRecorder& recorder_;
   UtteranceLength length_;
   std::unique_ptr<Timer> end_;
+  int64_t length_ms_ = -1;
 };
 
 }  // namespace sylvor

@@ -60,6 +60,7 @@ void BuiltInNarrator::Speak(const Utterance& utterance) {
     ++generation_;
   }
   speaking_ = true;
+  knownLength_ = -1;
   wake_.notify_all();
 }
 
@@ -112,6 +113,14 @@ void BuiltInNarrator::Work() {
     }
     if (!failed) {
       const Sound sound = voice_->Synthesize(utterance, settings_);
+      // The session paces the piece by this length, not by when the sound server is done.
+      QMetaObject::invokeMethod(
+          &context_,
+          [this, generation, ms = sound.LengthMs()] {
+            const std::lock_guard guard(lock_);
+            if (generation == generation_) knownLength_ = ms;
+          },
+          Qt::QueuedConnection);
       why = output.Open(sound.sampleRate);
       failed = !why.empty() || !Play(output, sound, generation);
       if (failed && why.empty()) why = "the sound server stopped playing";

@@ -31,6 +31,8 @@ class BuiltInNarrator : public Narrator {
   void Pause() override;
   void Resume() override;
   void Stop() override;
+  bool Failed() const override { return reported_; }
+  int64_t KnownLengthMs() const override { return knownLength_; }
 
  private:
   struct Output;
@@ -45,6 +47,7 @@ class BuiltInNarrator : public Narrator {
   NarratorNotices notices_;
   QObject context_;  // queued calls to the user's thread go through it
   bool speaking_ = false;
+  int64_t knownLength_ = -1;
   bool reported_ = false;
 
   std::mutex lock_;

@@ -22,6 +22,7 @@ class SystemNarrator : public Narrator {
   void Pause() override;
   void Resume() override;
   void Stop() override;
+  bool Failed() const override { return reported_; }
 
   // The service's voices, or none when it does not answer.
   static std::vector<VoiceInfo> Voices();
