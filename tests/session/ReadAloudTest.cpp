@@ -2,6 +2,7 @@
 // time follows the voice when the voice sets the pace, and pausing stops the voice's time too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ int64_t HalfASecondAWord(const Utterance& utterance) {
 
 Events TextAndSpeech(const test::TestSession& t) {
   Events events;
-  for (const std::string& kind : {"show", "speak", "clear"}) {
+  for (const char* kind : {"show", "speak", "clear"}) {
     for (const std::string& e : t.EventsOf(kind)) events.push_back(e);
   }
   std::stable_sort(events.begin(), events.end(), [](const std::string& a, const std::string& b) {
