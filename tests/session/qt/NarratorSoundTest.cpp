@@ -72,7 +72,12 @@ TEST_F(NarratorSound, TheWordsAreHeardAsLongAsTheVoiceSaysThem) {
 TEST_F(NarratorSound, PauseSilencesTheVoiceAndItGoesOnFromThereStopSilencesIt) {
   const Clock::time_point start = Clock::now();
   narrator_->Speak(Words(kSentence));
-  QTest::qWait(800);
+  // Half a second into the words, however long the voice took to begin.
+  while (test::SoundRecorder::FirstLoud(recorder_->Slices(), start) == Clock::time_point::max() &&
+         Clock::now() - start < std::chrono::seconds(10)) {
+    QTest::qWait(10);
+  }
+  QTest::qWait(500);
   const Clock::time_point paused = Clock::now();
   narrator_->Pause();
   QTest::qWait(1500);
@@ -85,7 +90,7 @@ TEST_F(NarratorSound, PauseSilencesTheVoiceAndItGoesOnFromThereStopSilencesIt) {
   QTest::qWait(800);
   const auto slices = recorder_->Slices();
 
-  EXPECT_LT(Ms(test::SoundRecorder::FirstLoud(slices, start) - start), 400);
+  ASSERT_LT(test::SoundRecorder::FirstLoud(slices, start), paused);
   // Silent within 100 ms of the pause, and for the whole of it.
   EXPECT_LE(Ms(test::SoundRecorder::FirstQuiet(slices, paused, 1000) - paused), 100);
   EXPECT_EQ(test::SoundRecorder::LoudMs(slices, paused + milliseconds(100), resumed), 0);

@@ -12,6 +12,8 @@
 
 #include "support/TempFolder.h"
 
+struct pa_simple;
+
 namespace sylvor::test {
 
 // A PulseAudio server of the test's own, on a socket in a scratch folder, whose only output is a
@@ -64,7 +66,7 @@ class SoundRecorder {
 
  private:
   void Record();
-  struct pa_simple* stream_ = nullptr;
+  pa_simple* stream_ = nullptr;
   std::atomic<bool> stop_{false};
   mutable std::mutex lock_;
   std::vector<Slice> slices_;
