@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConfigCommand.h"
+#include "SpeechCommands.h"
 #include "engine/Sections.h"
 #include "headless/HeadlessProgram.h"
 #include "headless/KeyList.h"
@@ -29,6 +30,8 @@ struct RunOptions {
   uint64_t seed = 0;
   bool errors = false;
   bool vars = false;
+  bool readAloud = false;
+  bool paceByVoice = false;
   std::vector<ScheduledKey> keys;
   std::optional<int64_t> until;
   ConfigOperations config;  // run before the script, --set with the user values first
@@ -44,7 +47,14 @@ bool ParseOptions(std::span<const std::string_view> args, RunOptions& options) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--home" || arg == "--seed" || arg == "--keys" || arg == "--until") {
+    if (arg == "--pace") {
+      if (!hasValue || (args[i + 1] != "voice" && args[i + 1] != "reading")) {
+        return Fail("--pace needs voice or reading");
+      }
+      options.paceByVoice = args[++i] == "voice";
+    } else if (arg == "--read-aloud") {
+      options.readAloud = true;
+    } else if (arg == "--home" || arg == "--seed" || arg == "--keys" || arg == "--until") {
       if (!hasValue) return Fail(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--home") {
@@ -173,6 +183,11 @@ int RunCommand(std::span<const std::string_view> args) {
 
   const SessionLaunch launch{
       static_cast<int16_t>(program.config.Checked(Setting::optFullScreen) ? 2 : 0)};
+  if (options.readAloud) {
+    views.ReadAloud(BuiltInVoiceLengths());
+    program.preferences.Set(kReadAloudPreference, "1");
+    program.preferences.Set(kVoicePacePreference, options.paceByVoice ? "voice" : "");
+  }
   SessionWindow session(program.ForSession(), launch, views);
   if (options.errors) {
     session.ScriptInterpreter().SetLineErrorObserver(

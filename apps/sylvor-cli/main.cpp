@@ -8,6 +8,7 @@
 #include "ConfigCommand.h"
 #include "RitualsCommand.h"
 #include "RunCommand.h"
+#include "SpeechCommands.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ void PrintUsage(std::ostream& out) {
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli rituals [--home DIR] ACTION\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
+         "       sylvor-cli voices\n"
+         "       sylvor-cli say [--voice NAME] [--rate N] [--pitch N] [--volume N] --out FILE.wav "
+         "TEXT\n"
+         "       sylvor-cli narration SCRIPT\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -25,7 +30,8 @@ void PrintUsage(std::ostream& out) {
          "Events: show (a piece of text put on screen), clear (the text window hidden),\n"
          "popup, flash (top and bottom phrase), progress (loading bar), loading, window\n"
          "(shown/hidden), media (PLAYER OPERATION [VALUE]), cover, main, message (box style\n"
-         "and text), error (with --errors: section, line, number, source), halt, exit, end.\n"
+         "and text), error (with --errors: section, line, number, source), halt, exit, end;\n"
+         "with --read-aloud also speak (WORDS and MS, how long the built-in voice takes).\n"
          "\n"
          "Options:\n"
          "  --home DIR         program folder (default: as the desktop program finds it)\n"
@@ -37,6 +43,9 @@ void PrintUsage(std::ostream& out) {
          "                     separated; down at TIME ms, up HOLD ms later (default 100); KEY\n"
          "                     a key name (A, Space, ESC, F1, Up Arrow...) or # and a key code\n"
          "  --until MS         press Escape at MS ms of virtual time\n"
+         "  --read-aloud       read each piece aloud as it appears (the built-in voice)\n"
+         "  --pace voice|reading  read aloud, a piece stays while it is said and a breath\n"
+         "                     after (voice), or for its reading time (reading, the default)\n"
          "  --vars             at the end print var<TAB>N<TAB>TEXT for each non-empty variable\n"
          "                     and user<TAB>NAME<TAB>VALUE for the user's values\n"
          "\n"
@@ -70,7 +79,14 @@ void PrintUsage(std::ostream& out) {
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
          "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
-         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n";
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n"
+         "\n"
+         "voices lists ENGINE<TAB>NAME<TAB>LANGUAGE for each voice, the default first.\n"
+         "say writes what a built-in voice says for TEXT to a WAV file, its speech tags\n"
+         "(\\pau=MS\\, \\spd=N\\, \\pit=N\\, \\vol=N\\) applied; --rate and --pitch 50 to 200\n"
+         "(100 the voice's normal), --volume 0 to 100.\n"
+         "narration lists FILE<TAB>TEXT for each piece the <chant> lines of SCRIPT show: an\n"
+         "author's recording of the piece saved as voices/FILE is heard instead of the voice.\n";
 }
 
 }  // namespace
@@ -93,6 +109,14 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "rituals") {
     const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()});
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "voices" || args[0] == "say" || args[0] == "narration") {
+    const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    const int status = args[0] == "voices" ? sylvor::cli::VoicesCommand(rest)
+                       : args[0] == "say"  ? sylvor::cli::SayCommand(rest)
+                                           : sylvor::cli::NarrationCommand(rest);
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }

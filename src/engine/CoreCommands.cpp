@@ -3,7 +3,15 @@
 
 namespace sylvor::commands {
 
-bool Chant(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
+bool Chant(Interpreter& in, RunState& run, const CommandCall& line) {
+  EngineState& state = in.Context().state;
+  const size_t section = static_cast<size_t>(run.section);
+  state.chantOrigin = {section < state.sections.source.size() ? state.sections.source[section] : "",
+                       run.line};
+  // A new text is a new prompt: only keys pressed from now on answer the wait after it.
+  KeyboardState& keys = state.keys;
+  keys.earlyKey.clear();
+  keys.pollingWatchedKey = false;
   in.Context().host.ShowText(line.argument);
   return true;
 }

@@ -15,6 +15,18 @@ struct KeyboardState {
   bool keyBufferOn = false;
   std::string watchedKey;
   bool watchedKeyDown = false;
+  // The last named key pressed since the latest <chant> began: the user answering the prompt
+  // before its wait starts. The next <getkey> takes it instead of waiting; <keybuffer> and each
+  // <chant> start it afresh.
+  std::string earlyKey;
+  // An <if keypressed=> found the watched key up, so the <pause> after it waits for the user.
+  bool pollingWatchedKey = false;
+};
+
+// Where a text comes from: its script's name and line.
+struct TextOrigin {
+  std::string script;
+  int32_t line = 0;
 };
 
 // The user's values that scripts read and change; they last for the program run.
@@ -35,6 +47,8 @@ struct EngineState {
   // Clears a stop request, but never the stop of a quitting program.
   void ClearStop() { stopRequested = quitRequested; }
   KeyboardState keys;
+  // The <chant> being shown, so that the session finds the author's recordings of its pieces.
+  TextOrigin chantOrigin;
   std::array<std::string, 256> variables;
   UserValues user;
   std::string yesNoAnswer;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/TextUtil.h"
@@ -129,6 +130,8 @@ bool Pause(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const int32_t milliseconds = RoundToInt32(NumberOf(line.argument));
   if (milliseconds < 1) throw ErrorInfo{err::kInvalidValue, std::string(line.source)};
   ScriptContext& ctx = in.Context();
+  // The pause of a loop polling a watched key waits for the user; any other ends such a wait.
+  ctx.host.AwaitUser(std::exchange(ctx.state.keys.pollingWatchedKey, false));
   WaitMilliseconds(ctx.loop, ctx.state.stopRequested, milliseconds);
   return true;
 }

@@ -230,7 +230,12 @@ bool IfKeyPressed(Interpreter& in, RunState& run, const CommandCall& line) {
   if (!in.Context().host.SessionWindowVisible()) {
     throw ErrorInfo{err::kSessionInBackground, std::string(line.source)};
   }
-  return DecideOnFlag(run, line, in.Context().state.keys.watchedKeyDown);
+  KeyboardState& keys = in.Context().state.keys;
+  if (!DecideOnFlag(run, line, keys.watchedKeyDown)) return false;
+  // A script that polls for a key that is still up is waiting for the user.
+  keys.pollingWatchedKey = !keys.watchedKeyDown;
+  if (keys.watchedKeyDown) in.Context().host.AwaitUser(false);
+  return true;
 }
 
 bool IfSpeech(Interpreter& in, RunState& run, const CommandCall& line) {

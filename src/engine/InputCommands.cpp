@@ -22,6 +22,8 @@ bool KeyBuffer(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   KeyboardState& keys = in.Context().state.keys;
   keys.lastKey.clear();
   keys.keyBufferOn = true;
+  // Emptying the buffer on purpose throws away a key pressed before it, early or not.
+  keys.earlyKey.clear();
   return true;
 }
 
@@ -30,15 +32,22 @@ bool GetKey(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   args::RequireNone(line);
   EngineState& state = in.Context().state;
   KeyboardState& keys = state.keys;
-  if (!keys.keyBufferOn) {
+  if (!keys.keyBufferOn && !keys.earlyKey.empty()) {
+    // The user answered while the prompt was still on screen.
+    keys.lastKey = keys.earlyKey;
+  } else if (!keys.keyBufferOn) {
     keys.lastKey.clear();
+    ScriptHost& host = in.Context().host;
+    host.AwaitUser(true);
     // Only a named key ends the wait; Escape is one, so it ends a stopping session's wait too.
     // A quitting program waits for nothing.
     while (keys.lastKey.empty() && !state.quitRequested) {
       in.Context().loop.WaitForEvents(EventLoop::kNoDeadline);
     }
+    host.AwaitUser(false);
   }
   keys.keyBufferOn = false;
+  keys.earlyKey.clear();
   return true;
 }
 

@@ -18,6 +18,7 @@ void HandleKeyDown(EngineState& state, int code) {
   if (code == kEscapeKey) state.stopRequested = true;
   const std::string_view name = KeyName(code);
   state.keys.lastKey.assign(name);
+  if (!name.empty()) state.keys.earlyKey.assign(name);
   if (IsWatchedKey(state.keys, name)) state.keys.watchedKeyDown = true;
 }
 

@@ -35,6 +35,9 @@ class ScriptHost {
 
   // Shows a <chant> text and returns when it has been shown (or the session is stopping).
   virtual void ShowText(std::string_view text) = 0;
+  // The script waits for the user (a key) from AwaitUser(true) until AwaitUser(false): the
+  // session keeps what it waits for readable meanwhile. Either call may come more than once.
+  virtual void AwaitUser(bool waiting) = 0;
   // Ends the program (the main window closes for good).
   virtual void ExitProgram() = 0;
   virtual bool SessionWindowVisible() = 0;

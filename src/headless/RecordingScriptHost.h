@@ -21,6 +21,8 @@ class RecordingScriptHost : public SessionHost {
                       const ScreenSize& screen);
 
   void ShowText(std::string_view text) override;
+  // Its texts take no time and leave nothing on screen, so there is nothing to keep readable.
+  void AwaitUser(bool /*waiting*/) override {}
   void ExitProgram() override;
   bool SessionWindowVisible() override { return visible_; }
   void HideSessionWindow() override { visible_ = false; }

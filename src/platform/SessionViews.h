@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/EventLoop.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Narrator.h"
 #include "platform/Views.h"
 
 namespace sylvor {
@@ -65,6 +67,9 @@ class SessionViewFactory {
   virtual SessionViews CreateSessionViews() = 0;
   virtual std::unique_ptr<CoverView> CreateCover() = 0;
   virtual MainWindowControl& MainWindow() = 0;
+  // The voice that reads the session's text aloud, its time on `clock`; none when this platform
+  // has none.
+  virtual std::unique_ptr<Narrator> CreateNarrator(EventLoop& /*clock*/) { return nullptr; }
   // Fetches an http or https address into `file` within a bounded time and size; false when
   // it failed. Gives up at once when `stopRequested` turns true (Escape during the fetch).
   virtual bool Download(const std::string& url, const std::filesystem::path& file,

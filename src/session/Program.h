@@ -40,7 +40,8 @@ class Program {
   }
   // What a session works with.
   SessionContext ForSession() {
-    return SessionContext{folder, loop, reporter, store, config, state, loader, screen, video};
+    return SessionContext{folder, loop,   reporter, store, config,
+                          state,  loader, screen,   video, preferences};
   }
 
   ProgramFolder folder;

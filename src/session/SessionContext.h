@@ -10,6 +10,7 @@
 #include "session/ScreenSize.h"
 #include "session/Video.h"
 #include "settings/Configuration.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
 namespace sylvor {
@@ -25,6 +26,8 @@ struct SessionContext {
   ScriptLoader& loader;
   ScreenSize& screen;
   VideoState& video;
+  // Whether and how the session's text is read aloud.
+  const Preferences& preferences;
 };
 
 // How a session was started.

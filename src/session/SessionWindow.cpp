@@ -6,7 +6,9 @@
 
 #include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
+#include "engine/Sections.h"
 #include "engine/SpeechTags.h"
+#include "session/Narration.h"
 
 namespace sylvor {
 
@@ -44,9 +46,11 @@ SessionWindow::SessionWindow(SessionContext context, SessionLaunch launch,
       launch_(launch),
       factory_(factory),
       views_(factory.CreateSessionViews()),
+      narrator_(factory.CreateNarrator(clock_)),
       textDisplay_(*views_.textForm, *views_.window, ctx_.config, clock_, ctx_.state.stopRequested),
       subliminals_(views_, ctx_.config, ctx_.state, ctx_.screen, clock_),
       interpreter_(ScriptContext{ctx_.state, ctx_.config, ctx_.loader, ctx_.store, clock_, *this}) {
+  SetReadAloud(ctx_.preferences.ReadAloud());
   centreTimer_ = ctx_.loop.CreateTimer([this] { KeepTextCentred(); });
   centreTimer_->SetInterval(10);
   views_.window->SetEvents({[this](int code) { OnKeyDown(code); },
@@ -153,6 +157,9 @@ void SessionWindow::Start() {
   progressStep_ = static_cast<int32_t>(std::nearbyint(100.0 / stages));  // halves to even
 
   for (std::string& variable : state.variables) variable.clear();
+  // A key pressed before this session answers none of its prompts.
+  state.keys.earlyKey.clear();
+  state.keys.pollingWatchedKey = false;
   p.loop.PumpEventsIfDue();
   state.sections.callDepth = 0;
   state.sections.callTableRows = 0;
@@ -217,6 +224,8 @@ void SessionWindow::Start() {
 void SessionWindow::RunScripts() {
   if (scriptsEnabled_) {
     for (int16_t section = 1; section <= 4; ++section) interpreter_.RunSection(section, 0);
+    // A script that ends while polling for a key waits for nobody any more.
+    textDisplay_.ReleaseLastPiece();
   }
   if (IsType(Setting::optSessionSubliminal)) {
     lingering_ = true;
@@ -234,6 +243,7 @@ void SessionWindow::End() {
   p.state.ClearStop();
   centreTimer_->SetEnabled(false);
   views_.textForm->SetVisible(false);
+  if (narrator_) narrator_->Stop();
   if (p.config.ResolutionChoice > 1 && !IsType(Setting::optSessionSubliminal) &&
       !IsType(Setting::optSessionBackground)) {
     ChangeRes(p.screen, 0, 0);
@@ -267,7 +277,28 @@ void SessionWindow::ShowText(std::string_view text) {
   const VoiceValues voice{config.Value(Setting::sliderVoicePitch),
                           config.Value(Setting::sliderVoiceSpeed),
                           config.Value(Setting::sliderVoiceVolume)};
-  textDisplay_.ShowText(ProcessSpeechTags(text, true, false, voice));
+  const std::string shown = ProcessSpeechTags(text, true, false, voice);
+  std::vector<Utterance> spoken;
+  if (readAloud_) {
+    spoken = SpokenPieces(text, voice);
+    // The author's own recording of a piece is heard instead of the voice.
+    const TextOrigin& origin = ctx_.state.chantOrigin;
+    for (size_t i = 0; i < spoken.size(); ++i) {
+      const std::string name = RecordingName(origin.script, origin.line, i + 1);
+      if (name.empty()) continue;
+      std::filesystem::path file = ctx_.folder.Join("voices\\" + name);
+      if (FileExists(file)) spoken[i].recording = std::move(file);
+    }
+  }
+  textDisplay_.ShowText(shown, spoken);
+}
+
+void SessionWindow::AwaitUser(bool waiting) {
+  if (waiting) {
+    textDisplay_.KeepLastPiece();
+  } else {
+    textDisplay_.ReleaseLastPiece();
+  }
 }
 
 void SessionWindow::ExitProgram() {
@@ -280,7 +311,10 @@ void SessionWindow::OnKeyDown(int code) {
     return;
   }
   // Escape ends a paused session as any other: its end runs on time that moves again.
-  if (code == kEscapeKey) SetPaused(false);
+  if (code == kEscapeKey) {
+    SetPaused(false);
+    if (narrator_) narrator_->Stop();
+  }
   HandleKeyDown(ctx_.state, code);
 }
 
@@ -301,15 +335,23 @@ void SessionWindow::SetPaused(bool paused) {
     }
     flashPaused_ = views_.flash->Visible();
     if (flashPaused_) views_.flash->Stop();
+    if (narrator_) narrator_->Pause();
     views_.window->ShowNote(kPausedNote);
     return;
   }
+  if (narrator_) narrator_->Resume();
   views_.window->ShowNote("");
   for (MediaPlayer* player : pausedPlayers_) player->Play();
   pausedPlayers_.clear();
   if (flashPaused_) views_.flash->Play();
   flashPaused_ = false;
   clock_.Thaw();
+}
+
+void SessionWindow::SetReadAloud(bool on) {
+  readAloud_ = on && narrator_ != nullptr;
+  if (!readAloud_ && narrator_) narrator_->Stop();
+  textDisplay_.SetNarrator(readAloud_ ? narrator_.get() : nullptr, ctx_.preferences.PaceByVoice());
 }
 
 void SessionWindow::CentreText() {

@@ -34,6 +34,7 @@ class SessionWindow : public SessionHost {
 
   // ScriptHost
   void ShowText(std::string_view text) override;
+  void AwaitUser(bool waiting) override;
   void ExitProgram() override;
   bool SessionWindowVisible() override { return views_.window->Visible(); }
   void HideSessionWindow() override { views_.window->SetVisible(false); }
@@ -50,6 +51,9 @@ class SessionWindow : public SessionHost {
   // players) with a quiet note on screen, or lets it go on with the time each had left.
   void SetPaused(bool paused);
   bool Paused() const { return clock_.Frozen(); }
+  // Reads the text aloud from the next piece on, or stops the voice and reads no more.
+  void SetReadAloud(bool on);
+  bool ReadingAloud() const { return readAloud_; }
 
  private:
   void Start();
@@ -74,6 +78,8 @@ class SessionWindow : public SessionHost {
   SessionLaunch launch_;
   SessionViewFactory& factory_;
   SessionViews views_;
+  std::unique_ptr<Narrator> narrator_;  // none when the platform has no voice
+  bool readAloud_ = false;
   TextDisplay textDisplay_;
   Subliminals subliminals_;
   Interpreter interpreter_;

@@ -26,7 +26,8 @@ bool PreferenceEditor::Change(const PreferenceRow& row, const std::string& value
   bool taken = true;
   if (row.own) {
     // The program's own switches: "" and "0" are what it does without them.
-    const bool isSwitch = row.control == C::kMonitor || row.control == C::kFlag;
+    const bool isSwitch = row.control == C::kMonitor || row.control == C::kFlag ||
+                          row.control == C::kVoice || row.control == C::kPace;
     if (isSwitch && (value.empty() || value == "0")) {
       preferences_.Remove(row.name);
     } else {

@@ -21,6 +21,10 @@ constexpr int32_t kPathFileAccessError = 75;
 constexpr int32_t kMinTextSize = 8;
 constexpr int32_t kMaxTextSize = 96;
 
+// The rate and pitch of the voice, in percent of its normal.
+constexpr int32_t kMinVoicePercent = 50;
+constexpr int32_t kMaxVoicePercent = 200;
+
 constexpr PreferenceRow kRows[] = {
     {G::kReading, C::kNumber, "sliderTextSpeed", "Each piece stays", "ms"},
     {G::kReading, C::kNumber, "sliderTextFadeSpeed", "Fade speed (1 slow, 30 fast)"},
@@ -34,6 +38,15 @@ constexpr PreferenceRow kRows[] = {
     {G::kReading, C::kCheck, "chkTextOnly", "Text only (each piece stays on screen)"},
     {G::kReading, C::kOption, "optFullScreen", "Full screen"},
     {G::kReading, C::kOption, "optWindowed", "Windowed"},
+
+    {G::kVoice, C::kFlag, kReadAloudPreference, "Read the text aloud", {}, 1, true},
+    {G::kVoice, C::kVoice, kVoicePreference, "Voice", {}, 1, true},
+    {G::kVoice, C::kNumber, kVoiceRatePreference, "Rate", "%", 1, true, kMinVoicePercent,
+     kMaxVoicePercent},
+    {G::kVoice, C::kNumber, kVoicePitchPreference, "Pitch", "%", 1, true, kMinVoicePercent,
+     kMaxVoicePercent},
+    {G::kVoice, C::kNumber, kVoiceVolumePreference, "Volume", "%", 1, true, 0, 100},
+    {G::kVoice, C::kPace, kVoicePacePreference, "Pace", {}, 1, true},
 
     {G::kSoundAndPicture, C::kCheck, "chkEnableAudio", "Background audio"},
     {G::kSoundAndPicture, C::kNumber, "volBackground", "Background audio volume", "dB", 100},
@@ -165,6 +178,29 @@ std::string OwnPreferenceValue(const Configuration& config, std::string_view nam
   if (name == kTextBackColorPreference) return std::to_string(config.SessionTextBackColor);
   if (name == kReduceFlashingPreference) return config.ReduceFlashing ? "1" : "0";
   return {};
+}
+
+VoiceChoice Preferences::Voice() const {
+  VoiceChoice choice;
+  const std::string voice = Value(kVoicePreference).value_or("");
+  if (const size_t tab = voice.find('\t'); tab != std::string::npos) {
+    choice.engine = voice.substr(0, tab);
+    choice.name = voice.substr(tab + 1);
+  }
+  choice.settings.rate =
+      NumberOr(*this, kVoiceRatePreference, kMinVoicePercent, kMaxVoicePercent, 100);
+  choice.settings.pitch =
+      NumberOr(*this, kVoicePitchPreference, kMinVoicePercent, kMaxVoicePercent, 100);
+  choice.settings.volume = NumberOr(*this, kVoiceVolumePreference, 0, 100, 100);
+  return choice;
+}
+
+std::string VoicePreferenceValue(const Preferences& preferences, std::string_view name) {
+  const VoiceChoice voice = preferences.Voice();
+  if (name == kVoiceRatePreference) return std::to_string(voice.settings.rate);
+  if (name == kVoicePitchPreference) return std::to_string(voice.settings.pitch);
+  if (name == kVoiceVolumePreference) return std::to_string(voice.settings.volume);
+  return preferences.Value(name).value_or("");
 }
 
 Preferences ReadPreferences(const SettingsStore& store) {

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "platform/ErrorReporter.h"
+#include "platform/Narrator.h"
 #include "settings/Configuration.h"
 #include "settings/SettingsStore.h"
 
 namespace sylvor {
 
 // The groups of the Settings window, in the order it shows them.
-enum class PreferenceGroup { kReading, kSoundAndPicture, kSubliminals, kScreen, kSafety };
+enum class PreferenceGroup { kReading, kVoice, kSoundAndPicture, kSubliminals, kScreen, kSafety };
 
 // How the Settings window edits a preference.
 enum class PreferenceControl {
@@ -26,6 +27,8 @@ enum class PreferenceControl {
   kFile,      // a selected file (SubliminalsFile), chosen from its name list
   kMonitor,   // the screen sessions use: its name, empty for the main window's screen
   kFlag,      // a switch of the program's own: 1 or 0
+  kVoice,     // the voice that reads aloud: ENGINE<TAB>NAME, empty for the default built-in one
+  kPace,      // "voice" when the voice sets how long a piece stays, empty for the reading time
 };
 
 // One thing the user may set in the Settings window. `name` is the configuration's name for it
@@ -54,6 +57,12 @@ inline constexpr std::string_view kReduceFlashingPreference = "reduceflashing";
 inline constexpr std::string_view kTextSizePreference = "textsize";
 inline constexpr std::string_view kTextColorPreference = "textcolor";
 inline constexpr std::string_view kTextBackColorPreference = "textbackcolor";
+inline constexpr std::string_view kReadAloudPreference = "readaloud";
+inline constexpr std::string_view kVoicePreference = "voice";
+inline constexpr std::string_view kVoiceRatePreference = "voicerate";
+inline constexpr std::string_view kVoicePitchPreference = "voicepitch";
+inline constexpr std::string_view kVoiceVolumePreference = "voicevolume";
+inline constexpr std::string_view kVoicePacePreference = "voicepace";
 // The section of sy.ini that holds them.
 inline constexpr std::string_view kPreferencesSection = "preferences";
 
@@ -73,6 +82,11 @@ class Preferences {
 
   std::string Monitor() const { return Value(kMonitorPreference).value_or(""); }
   bool ReduceFlashing() const { return Value(kReduceFlashingPreference).value_or("0") == "1"; }
+  // "Read the text aloud": off unless the user turned it on.
+  bool ReadAloud() const { return Value(kReadAloudPreference).value_or("0") == "1"; }
+  bool PaceByVoice() const { return Value(kVoicePacePreference).value_or("") == "voice"; }
+  // The voice chosen, with its rate, pitch and volume (a value out of its range counts as none).
+  VoiceChoice Voice() const;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
@@ -88,6 +102,9 @@ void ApplyPreferences(Configuration& config, const Preferences& preferences);
 void ApplySessionPreferences(Configuration& config, const Preferences& preferences);
 // The value a preference of the program's own has now in the configuration, as its text.
 std::string OwnPreferenceValue(const Configuration& config, std::string_view name);
+
+// The value a voice preference has, as its text: the user's, else its default.
+std::string VoicePreferenceValue(const Preferences& preferences, std::string_view name);
 
 // Reads the preferences from sy.ini's section "preferences"; none when the file is missing.
 Preferences ReadPreferences(const SettingsStore& store);

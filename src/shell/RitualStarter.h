@@ -44,6 +44,11 @@ class RitualStarter {
     if (session_) session_->SetPaused(paused);
   }
   bool Paused() const { return session_ && session_->Paused(); }
+  // Reads the running session's text aloud, or stops; nothing without a session.
+  void SetReadAloud(bool on) {
+    if (session_) session_->SetReadAloud(on);
+  }
+  bool ReadingAloud() const { return session_ && session_->ReadingAloud(); }
 
   // Runs once the checks have passed, before the session window is made (the first-session
   // notice); not for a ritual the command line starts, where nobody may be there to answer.

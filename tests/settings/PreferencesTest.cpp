@@ -130,3 +130,36 @@ TEST(Preferences, NoneWithoutASettingsFileAndAFailedWriteIsReported) {
 
 }  // namespace
 }  // namespace sylvor
+
+namespace sylvor {
+namespace {
+
+TEST(Preferences, ReadingAloudIsOffUntilChosenAndTheVoiceKeepsItsRanges) {
+  Preferences preferences;
+  EXPECT_FALSE(preferences.ReadAloud());
+  EXPECT_FALSE(preferences.PaceByVoice());
+  VoiceChoice voice = preferences.Voice();
+  EXPECT_EQ(voice.engine, "");
+  EXPECT_EQ(voice.name, "");
+  EXPECT_EQ(voice.settings.rate, 100);
+  EXPECT_EQ(voice.settings.volume, 100);
+
+  preferences.Set(kReadAloudPreference, "1");
+  preferences.Set(kVoicePacePreference, "voice");
+  preferences.Set(kVoicePreference, "speechd\tEnglish (America)");
+  preferences.Set(kVoiceRatePreference, "150");
+  preferences.Set(kVoicePitchPreference, "20");    // below its range: the normal pitch
+  preferences.Set(kVoiceVolumePreference, "80%");  // not a number: the full volume
+  EXPECT_TRUE(preferences.ReadAloud());
+  EXPECT_TRUE(preferences.PaceByVoice());
+  voice = preferences.Voice();
+  EXPECT_EQ(voice.engine, "speechd");
+  EXPECT_EQ(voice.name, "English (America)");
+  EXPECT_EQ(voice.settings.rate, 150);
+  EXPECT_EQ(voice.settings.pitch, 100);
+  EXPECT_EQ(voice.settings.volume, 100);
+  EXPECT_EQ(VoicePreferenceValue(preferences, kVoicePitchPreference), "100");
+}
+
+}  // namespace
+}  // namespace sylvor

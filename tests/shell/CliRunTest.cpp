@@ -111,14 +111,16 @@ class CliRunSession : public ::testing::Test {
 };
 
 TEST_F(CliRunSession, KeysReachTheScriptInVirtualTime) {
-  // Each piece takes 9 + 9 fade steps of 16 ms and a 100 ms hold.
+  // Each piece takes 9 + 9 fade steps of 16 ms and a 100 ms hold; while a <getkey> waits, the
+  // piece before it is shown again, to stay readable until the key comes.
   const test::CliOutput r =
       RunCli(Run({"--keys", "250:a,1000:#32:2000,2000:page down"},
                  "<getkey>\n<chant> %versionbuild%\n<watchkey> space\n<getkey>\n"
                  "<if keypressed=> true\n<chant> held\n<chant> not held\n<getkey>\n"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(EventsOfKinds(r.output, {"show", "end"}),
-            (Lines{"250\tshow\t25", "1000\tshow\theld", "2000\tend"}));
+            (Lines{"250\tshow\t25", "638\tshow\t25", "1000\tshow\theld", "1388\tshow\theld",
+                   "2000\tend"}));
 }
 
 TEST_F(CliRunSession, VarsListTheVariablesAndTheUsersValues) {

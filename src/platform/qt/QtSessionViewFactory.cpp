@@ -11,6 +11,7 @@
 #include "platform/qt/QtEffectViews.h"
 #include "platform/qt/QtSessionWindow.h"
 #include "platform/qt/QtViews.h"
+#include "platform/qt/SessionNarrator.h"
 #include "platform/qt/SessionSurface.h"
 
 namespace sylvor {
@@ -119,9 +120,11 @@ SessionViews QtSessionViewFactory::CreateSessionViews() {
   SessionPlayers players = players_(sessionWidget);
 
   SessionViews views;
-  // Black until the session gives it the colour the user chose, before it first shows.
-  views.textForm =
-      std::make_unique<QtLabelWindow>("TextForm", 0, true, sessionWidget, screen, true);
+  // Black until the session gives it the colour the user chose, before it first shows. While
+  // the session's own voice reads the text, screen readers are not given it too.
+  views.textForm = std::make_unique<QtLabelWindow>(
+      "TextForm", 0, true, sessionWidget, screen,
+      [readingAloud = readingAloud_] { return !readingAloud || !readingAloud(); });
   views.popup = std::make_unique<QtLabelWindow>("frmSub", 0, false, sessionWidget, screen);
   views.loadDialog = std::make_unique<QtLoadDialog>(mainWindow_, sessionWidget);
   views.TakePlayers(std::move(players));
@@ -140,6 +143,15 @@ std::unique_ptr<CoverView> QtSessionViewFactory::CreateCover() {
 bool QtSessionViewFactory::Download(const std::string& url, const std::filesystem::path& file,
                                     const std::function<bool()>& stopRequested) {
   return DownloadToFile(url, file, kDownloadTimeoutMs, kDownloadMaxBytes, stopRequested);
+}
+
+}  // namespace sylvor
+
+namespace sylvor {
+
+std::unique_ptr<Narrator> QtSessionViewFactory::CreateNarrator(EventLoop& /*clock*/) {
+  if (!voice_) return nullptr;
+  return MakeSessionNarrator(mainWindow_, voice_);
 }
 
 }  // namespace sylvor

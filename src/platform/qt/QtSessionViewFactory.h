@@ -24,6 +24,13 @@ class QtSessionViewFactory : public SessionViewFactory {
       : mainWindow_(mainWindow), mainControl_(mainControl), players_(std::move(players)) {}
 
   void SetScreenChooser(ScreenChooser chooser) { chooser_ = std::move(chooser); }
+  // Sessions can be read aloud, in the voice `choose` gives when a session first speaks;
+  // `readingAloud` tells whether the session's text is being read aloud now, so that it is not
+  // given to screen readers as well.
+  void SetVoiceChooser(std::function<VoiceChoice()> choose, std::function<bool()> readingAloud) {
+    voice_ = std::move(choose);
+    readingAloud_ = std::move(readingAloud);
+  }
   // The session's window belongs to the main window, which may be a modal one (a preview from
   // an editor): it stays above it and takes the keys.
   void SetOwnedByMainWindow(bool owned) { owned_ = owned; }
@@ -33,6 +40,7 @@ class QtSessionViewFactory : public SessionViewFactory {
   SessionViews CreateSessionViews() override;
   std::unique_ptr<CoverView> CreateCover() override;
   MainWindowControl& MainWindow() override { return mainControl_; }
+  std::unique_ptr<Narrator> CreateNarrator(EventLoop& clock) override;
   bool Download(const std::string& url, const std::filesystem::path& file,
                 const std::function<bool()>& stopRequested) override;
 
@@ -41,6 +49,8 @@ class QtSessionViewFactory : public SessionViewFactory {
   MainWindowControl& mainControl_;
   PlayerMaker players_;
   ScreenChooser chooser_;
+  std::function<VoiceChoice()> voice_;
+  std::function<bool()> readingAloud_;
   bool owned_ = false;
 };
 

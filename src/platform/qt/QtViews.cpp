@@ -108,13 +108,13 @@ Bounds ScreenPlaces::FromGlobal(const QRect& rect) const {
 }
 
 QtLabelWindow::QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner,
-                             QScreen* screen, bool announce)
+                             QScreen* screen, std::function<bool()> announce)
     : QtView(new SessionSurface(owner)),
       window_(widget_.data()),
       label_(new QLabel(window_.get())),
       places_(screen),
       owner_(owner),
-      announce_(announce) {
+      announce_(std::move(announce)) {
   if (wrapText) {
     auto* label = window_->findChild<QLabel*>();
     label->setWordWrap(true);
@@ -146,7 +146,7 @@ void QtLabelWindow::ShowOnTop() {
   window_->raise();
   shownFor_.start();
   ++shows_;
-  if (announce_ && owner_) {
+  if (announce_ && announce_() && owner_) {
     // A name change of the focused window is what screen readers speak.
     owner_->setAccessibleName(window_->findChild<QLabel*>()->text());
   }

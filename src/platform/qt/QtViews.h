@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Views.h"
 #include "platform/qt/OwnedWidget.h"
@@ -69,9 +70,9 @@ class QtLabelWindow : public LabelWindowView, public QtView {
   // Places are relative to `screen`. A window that wraps its text keeps it within the width of
   // that screen. It stays above `owner` (the session window), even when that one is full
   // screen. An announcing window gives each text it shows to `owner` as its accessible name, so
-  // that screen readers, which follow the focused window, read it.
+  // that screen readers, which follow the focused window, read it: while `announce` says so.
   QtLabelWindow(const char* name, int32_t backColor, bool wrapText, QWidget* owner, QScreen* screen,
-                bool announce = false);
+                std::function<bool()> announce = nullptr);
   LabelView& Label() override { return label_; }
   void SetBackColor(int32_t rgb) override;
   void ShowOnTop() override;
@@ -84,7 +85,7 @@ class QtLabelWindow : public LabelWindowView, public QtView {
   QtLabel label_;
   ScreenPlaces places_;
   QPointer<QWidget> owner_;
-  bool announce_;
+  std::function<bool()> announce_;
   QElapsedTimer shownFor_;
   int shows_ = 0;
 };

@@ -458,6 +458,11 @@ std::unique_ptr<CoverView> VirtualSessionViewFactory::CreateCover() {
   return std::make_unique<VirtualCover>(recorder_);
 }
 
+std::unique_ptr<Narrator> VirtualSessionViewFactory::CreateNarrator(EventLoop& clock) {
+  if (!narration_) return nullptr;
+  return std::make_unique<VirtualNarrator>(recorder_, clock, narration_);
+}
+
 MainWindowControl& VirtualSessionViewFactory::MainWindow() {
   return *main_;
 }

@@ -8,6 +8,7 @@
 #include "platform/SessionViews.h"
 #include "platform/virtual/EventRecorder.h"
 #include "platform/virtual/VirtualEventLoop.h"
+#include "platform/virtual/VirtualNarrator.h"
 
 namespace sylvor {
 
@@ -38,6 +39,9 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   SessionViews CreateSessionViews() override;
   std::unique_ptr<CoverView> CreateCover() override;
   MainWindowControl& MainWindow() override;
+  // A VirtualNarrator once ReadAloud has given the lengths of what it says, else none.
+  std::unique_ptr<Narrator> CreateNarrator(EventLoop& clock) override;
+  void ReadAloud(UtteranceLength length) { narration_ = std::move(length); }
   // There is no network here: every fetch fails.
   bool Download(const std::string& url, const std::filesystem::path& file,
                 const std::function<bool()>& stopRequested) override;
@@ -56,6 +60,7 @@ class VirtualSessionViewFactory : public SessionViewFactory {
   std::unique_ptr<Main> main_;
   SessionWindowEvents* openWindowEvents_ = nullptr;
   int16_t windowState_ = 0;
+  UtteranceLength narration_;
 };
 
 }  // namespace sylvor

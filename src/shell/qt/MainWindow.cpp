@@ -81,6 +81,9 @@ MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker pla
       pages_(std::move(pages)),
       sessionViews_(this, *this, std::move(players)),
       shell_(context, dialogs, *this, sessionViews_) {
+  // A session reads aloud in the voice the user chose, loaded when it first speaks.
+  sessionViews_.SetVoiceChooser([this] { return ctx_.preferences.Voice(); },
+                                [this] { return shell_.Starter().ReadingAloud(); });
   setObjectName("frmskinned");
   setWindowTitle("Sylvor");
   setWindowIcon(ProgramIcon());
@@ -214,12 +217,18 @@ void MainWindow::MakeTrayMenu() {
       menu->addAction("Stop subliminals", this, [this] { shell_.Starter().StopSubliminals(); });
   pauseAction_ = menu->addAction(
       "Pause", this, [this] { shell_.Starter().SetPaused(!shell_.Starter().Paused()); });
+  readAloudAction_ =
+      menu->addAction("Read aloud", this, [this](bool on) { shell_.Starter().SetReadAloud(on); });
+  readAloudAction_->setCheckable(true);
   // The menu says what a click would do to the session as it is now.
   connect(menu, &QMenu::aboutToShow, this, [this] {
     pauseAction_->setVisible(shell_.Starter().SessionRunning());
     pauseAction_->setText(shell_.Starter().Paused() ? "Continue" : "Pause");
+    readAloudAction_->setVisible(shell_.Starter().SessionRunning());
+    readAloudAction_->setChecked(shell_.Starter().ReadingAloud());
   });
   pauseAction_->setVisible(false);
+  readAloudAction_->setVisible(false);
   menu->addSeparator();
   menu->addAction("Quit", this, [this] { EndProgram(); });
   SetStartPending(false);

@@ -98,6 +98,7 @@ class MainWindow : public QWidget, public ShellView {
   QAction* cancelAction_ = nullptr;
   QAction* stopSubliminalsAction_ = nullptr;
   QAction* pauseAction_ = nullptr;
+  QAction* readAloudAction_ = nullptr;
   std::unique_ptr<QWidget> help_;
   std::unique_ptr<QWidget> waitWindow_;  // the tray menu's actions where there is no tray
   bool quitRequested_ = false;

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "base/ErrorInfo.h"
+#include "platform/qt/SpeechLibrary.h"
 #include "settings/ConfigurationNames.h"
 #include "settings/SessionFileReader.h"
 #include "settings/SessionFileWriter.h"
@@ -44,6 +45,7 @@ struct GroupPage {
 // ORDER: PreferenceGroup.
 constexpr GroupPage kGroups[] = {
     {PreferenceGroup::kReading, "Reading"},
+    {PreferenceGroup::kVoice, "Voice"},
     {PreferenceGroup::kSoundAndPicture, "Sound and picture"},
     {PreferenceGroup::kSubliminals, "Subliminals"},
     {PreferenceGroup::kScreen, "Screen"},
@@ -186,6 +188,20 @@ QWidget* SettingsWindow::MakeGroupPage(PreferenceGroup group) {
     note->setWordWrap(true);
     form->addRow(note);
   }
+  if (group == PreferenceGroup::kVoice) {
+    auto* tryIt = new QPushButton("Try", page);
+    tryIt->setObjectName("tryVoice");
+    tryIt->setAutoDefault(false);
+    tryIt->setToolTip("Says a sentence in this voice, at this rate, pitch and volume");
+    connect(tryIt, &QPushButton::clicked, this, &SettingsWindow::TryVoice);
+    form->addRow(tryIt);
+    auto* note = new QLabel(
+        "Each piece of a ritual's text is read aloud as it appears. By the voice, a piece stays "
+        "until it has been said; by the reading time, as long as it always did.",
+        page);
+    note->setWordWrap(true);
+    form->addRow(note);
+  }
   if (group == PreferenceGroup::kScreen) {
     auto* note = new QLabel(
         "The session window, its text, the popups and the screen cover all show on this "
@@ -317,6 +333,32 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       control = list;
       break;
     }
+    case C::kVoice: {
+      auto* voices = new QComboBox(parent);
+      voices->addItem("The built-in voice", QString());
+      // The speech module is loaded here, once the window is open, never at start-up.
+      if (const SpeechLibrary* speech = LoadSpeechLibrary()) {
+        for (const VoiceInfo& voice : speech->voices()) {
+          voices->addItem(
+              QString("%1 (%2, %3)").arg(Q(voice.name), Q(voice.engine), Q(voice.language)),
+              Q(voice.engine + "\t" + voice.name));
+        }
+      }
+      connect(voices, &QComboBox::activated, this, [this, key, voices] {
+        Change(*key, voices->currentData().toString().toStdString());
+      });
+      control = voices;
+      break;
+    }
+    case C::kPace: {
+      auto* pace = new QComboBox(parent);
+      pace->addItem("by the reading time", QString());
+      pace->addItem("by the voice", "voice");
+      connect(pace, &QComboBox::activated, this,
+              [this, key, pace] { Change(*key, pace->currentData().toString().toStdString()); });
+      control = pace;
+      break;
+    }
     case C::kMonitor: {
       auto* screens = new QComboBox(parent);
       screens->addItem("The screen that holds the main window", QString());
@@ -363,8 +405,10 @@ void SettingsWindow::Refresh() {
   for (const PreferenceRow& row : PreferenceRows()) {
     const QString name = Q(row.name);
     QWidget* control = controls_.value(&row);
-    const QString value =
-        row.own ? Q(OwnPreferenceValue(ctx_.config, row.name)) : values.value(name);
+    const QString value = row.group == PreferenceGroup::kVoice
+                              ? Q(VoicePreferenceValue(ctx_.preferences, row.name))
+                          : row.own ? Q(OwnPreferenceValue(ctx_.config, row.name))
+                                    : values.value(name);
     const QSignalBlocker block(control);
     switch (row.control) {
       case C::kCheck:
@@ -410,11 +454,36 @@ void SettingsWindow::Refresh() {
       case C::kFlag:
         static_cast<QCheckBox*>(control)->setChecked(ctx_.preferences.Value(row.name) == "1");
         break;
+      case C::kVoice:
+      case C::kPace: {
+        auto* list = static_cast<QComboBox*>(control);
+        list->setCurrentIndex(std::max(list->findData(value), 0));
+        break;
+      }
     }
   }
   edgePhrases_->setChecked(editor_.EdgePhrasesOn());
   StyleSamples();
   refreshing_ = false;
+}
+
+void SettingsWindow::TryVoice() {
+  const SpeechLibrary* speech = LoadSpeechLibrary();
+  if (speech == nullptr) return;
+  if (tryVoice_) tryVoice_->Stop();
+  tryVoice_ = speech->makeNarrator(
+      ctx_.preferences.Voice(), NarratorNotices{[this](const std::string& why) {
+        QTimer::singleShot(0, this, [this, why] {
+          ctx_.dialogs.ShowMessage("This voice does not work on this computer: " + why + ".",
+                                   box::kExclamation, "Sylvor");
+        });
+      }});
+  if (tryVoice_) {
+    tryVoice_->Speak(Utterance{{SpeechPart{0,
+                                           "Blessed be. This is the voice that reads your "
+                                           "rituals to you."}},
+                               {}});
+  }
 }
 
 void SettingsWindow::StyleSamples() {

@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
+#include "platform/Narrator.h"
 #include "platform/ProgramFolder.h"
 #include "session/ScreenSize.h"
 #include "settings/Configuration.h"
@@ -69,6 +71,8 @@ class SettingsWindow : public QDialog {
   void ChooseSaveFile();
   void ChooseOpenFile();
   void PlaySample();
+  // Says a sentence in the voice as it is set now.
+  void TryVoice();
   // The reading sample at the level the session's fade shows now (the text's full colour when
   // no sample plays).
   void ShowSampleLevel();
@@ -82,6 +86,7 @@ class SettingsWindow : public QDialog {
   QLabel* readingSample_ = nullptr;
   QLabel* popupSample_ = nullptr;
   QLabel* flasherSample_ = nullptr;
+  std::unique_ptr<Narrator> tryVoice_;  // made when "Try" is first pressed
   QTimer saveTimer_;
   QTimer sampleTimer_;
   QElapsedTimer sampleClock_;

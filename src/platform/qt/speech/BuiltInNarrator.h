@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/qt/SpeechLibrary.h"
+#include "platform/voice/BuiltInVoice.h"
+
+namespace sylvor {
+
+// A narrator with a built-in voice: a thread of its own makes the sound of each utterance and
+// plays it through the sound server (PulseAudio, as PULSE_SERVER names it), in slices of
+// kSliceMs, so that Pause and Stop are heard within a slice and the server's short buffer.
+// The user's thread only hands over utterances and learns, by a queued call, when one has been
+// said.
+class BuiltInNarrator : public Narrator {
+ public:
+  static constexpr int kSliceMs = 20;
+
+  BuiltInNarrator(std::unique_ptr<BuiltInVoice> voice, VoiceSettings settings,
+                  NarratorNotices notices);
+  ~BuiltInNarrator() override;
+
+  void Speak(const Utterance& utterance) override;
+  bool Speaking() const override { return speaking_; }
+  void Pause() override;
+  void Resume() override;
+  void Stop() override;
+  bool Failed() const override { return reported_; }
+  int64_t KnownLengthMs() const override { return knownLength_; }
+
+ private:
+  struct Output;
+  void Work();
+  // Plays `sound` for utterance `generation`; false when the output failed.
+  bool Play(Output& output, const struct Sound& sound, uint64_t generation);
+  // On the user's thread, after the worker ended utterance `generation`.
+  void Said(uint64_t generation, bool failed, const std::string& why);
+
+  std::unique_ptr<BuiltInVoice> voice_;
+  VoiceSettings settings_;
+  NarratorNotices notices_;
+  QObject context_;  // queued calls to the user's thread go through it
+  bool speaking_ = false;
+  int64_t knownLength_ = -1;
+  bool reported_ = false;
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::optional<Utterance> job_;
+  uint64_t generation_ = 0;  // raised by each Speak and Stop
+  bool paused_ = false;
+  bool quit_ = false;
+  std::thread worker_;
+};
+
+}  // namespace sylvor
