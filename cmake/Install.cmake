@@ -11,7 +11,7 @@ add_custom_command(OUTPUT ${SYLVOR_ICON_DIR}/256x256/apps/sylvor.png
 add_custom_target(icons ALL DEPENDS ${SYLVOR_ICON_DIR}/256x256/apps/sylvor.png)
 
 install(TARGETS sylvor sylvor-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS sylvor-media LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sylvor)
+install(TARGETS sylvor-media sylvor-speech LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sylvor)
 # The shipped program folder; each user's own folder is made from it on first start.
 foreach(folder spells subliminals audio videos sounds images notes manual)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder}

@@ -13,7 +13,7 @@ prefix=$work/prefix
 unset XDG_DATA_HOME SYLVOR_HOME
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/sylvor bin/sylvor-cli lib/sylvor/libsylvor-media.so share/applications/sylvor.desktop \
+for f in bin/sylvor bin/sylvor-cli lib/sylvor/libsylvor-media.so lib/sylvor/libsylvor-speech.so share/applications/sylvor.desktop \
          share/metainfo/org.sylvor.Sylvor.metainfo.xml share/icons/hicolor/48x48/apps/sylvor.png \
          share/man/man1/sylvor.1 share/man/man1/sylvor-cli.1 share/sylvor/manual/index.html; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
