@@ -110,6 +110,12 @@ void IniDocument::Remove(std::string_view section, std::string_view key) {
   }
 }
 
+size_t IniDocument::SectionCount() const {
+  return static_cast<size_t>(
+      std::count_if(lines_.begin(), lines_.end(),
+                    [](const std::string& line) { return HeaderName(line).has_value(); }));
+}
+
 std::string IniDocument::Serialize() const {
   std::string out;
   for (const std::string& line : lines_) {

@@ -25,6 +25,8 @@ class IniDocument {
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the key's lines from the section; the section header stays.
   void Remove(std::string_view section, std::string_view key);
+  // How many section headers the document holds.
+  size_t SectionCount() const;
   // The lines, each ended by CR LF.
   std::string Serialize() const;
 
