@@ -17,6 +17,7 @@ int64_t RitualLengthMs(const std::filesystem::path& programRoot,
                        const std::function<void(Configuration&)>& prepare,
                        const std::string& userName) {
   const ScratchProgramFolder scratch(programRoot);
+  if (!scratch.Valid()) return 0;
   HeadlessProgram run{ProgramFolder(scratch.Root())};
   Program& program = run.program;
   program.state.user.name = userName;

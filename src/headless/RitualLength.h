@@ -14,7 +14,7 @@ namespace sylvor {
 // user's preferences on top) runs its scripts, as `sylvor-cli check` runs one, against a scratch
 // copy of the program folder at `programRoot`; media and subliminals are left out, since they
 // never end a session. A wait for a key gets one a second later; a run past six hours is cut
-// there.
+// there. 0 when no scratch copy could be made.
 int64_t RitualLengthMs(const std::filesystem::path& programRoot,
                        const std::function<void(Configuration&)>& prepare,
                        const std::string& userName);

@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kSection = 1;
+// No temporary folder for the scratch copy: "Path/File access error".
+constexpr int32_t kNoScratchFolder = 75;
 // The runs one check may make: the first, and one for each way of each IF it reaches.
 constexpr int kMaxRuns = 200;
 // What a forced IF line becomes.
@@ -96,6 +98,7 @@ std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
   std::vector<std::string> table{std::string()};
   table.insert(table.end(), lines.begin(), lines.end());
   const ScratchProgramFolder scratch(programRoot);
+  if (!scratch.Valid()) return {ScriptFinding{0, ErrorInfo{kNoScratchFolder, "Script Checker"}}};
   Explorer explorer(scratch.Root(), table, busyLines);
 
   std::set<int32_t> reached;

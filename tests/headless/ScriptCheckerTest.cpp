@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <new>
 #include <string>
@@ -149,6 +150,28 @@ TEST(CliCheck, PrintsFindingsOfEveryFileAndTellsByItsStatus) {
 
   EXPECT_EQ(test::RunCli({"check", "--home", folder, folder + "/missing.txt"}).status, 2);
   EXPECT_EQ(test::RunCli({"check", "--home", folder}).status, 2);
+}
+
+// With TMPDIR naming no folder, check threw out of its scratch folder and aborted (134); the
+// editors' Check and Load threw out of a Qt slot. The scratch copy goes to /tmp now.
+TEST(CliCheck, AMissingTemporaryFolderIsNoCrash) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  const std::string bad = home.Write("bad.txt", "<pause> 0\r\n").string();
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old != nullptr ? old : "";
+  ::setenv("TMPDIR", (home.Path() / "gone").c_str(), 1);
+  const test::CliOutput found = test::RunCli({"check", "--home", home.Path().string(), bad});
+  const std::vector<ScriptFinding> findings = CheckScript(home.Path(), Lines("<pause> 0\r\n"));
+  if (old != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(found.status, 1);
+  EXPECT_EQ(found.output, bad + ":1: error 1006: Invalid value (Script Processor - Pause)\n");
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].error.number, 1006);
 }
 
 }  // namespace
