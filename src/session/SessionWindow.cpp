@@ -7,6 +7,7 @@
 #include "base/KeyNames.h"
 #include "engine/KeyEvents.h"
 #include "engine/SpeechTags.h"
+#include "platform/MediaAddress.h"
 
 namespace sylvor {
 
@@ -93,7 +94,10 @@ void SessionWindow::Advance() {
 }
 
 std::string SessionWindow::MediaPath(const std::string& folder, const std::string& name) const {
-  if (name.find("://") != std::string::npos) return name;
+  // A session file's address follows the scripts' rule; a refused one plays nothing.
+  if (name.find("://") != std::string::npos) {
+    return MediaNameAllowed(name, ctx_.config.NetworkAllowed) ? name : std::string();
+  }
   return ctx_.folder.Join(folder + "\\" + name).string();
 }
 
