@@ -8,6 +8,7 @@
 #include "ConfigCommand.h"
 #include "RitualsCommand.h"
 #include "RunCommand.h"
+#include "platform/LastGuard.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunCommandLine(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintUsage(args.empty() ? std::cerr : std::cout);
@@ -102,4 +105,10 @@ int main(int argc, char** argv) {
   std::cerr << "sylvor-cli: unknown command '" << args[0] << "'\n";
   PrintUsage(std::cerr);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sylvor::RunGuarded("sylvor-cli", [&] { return RunCommandLine(argc, argv); });
 }
