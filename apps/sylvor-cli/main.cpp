@@ -16,7 +16,7 @@ void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] [SCRIPT]\n"
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli rituals [--home DIR] ACTION\n"
-         "       sylvor-cli check [--home DIR] FILE...\n"
+         "       sylvor-cli check [--home DIR] [--budget SECONDS] FILE...\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -71,12 +71,10 @@ void PrintUsage(std::ostream& out) {
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
          "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
-         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n";
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read, 3 when\n"
+         "a check ran out of time (5 s of real time a FILE; --budget SECONDS sets it, 0 for\n"
+         "no limit) and says on standard error how far it got.\n";
 }
-
-}  // namespace
-
-namespace {
 
 int RunCommandLine(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
