@@ -74,7 +74,7 @@ std::optional<std::unordered_map<std::string, std::string>> SettingsStore::ReadS
     int16_t fileId, std::string_view section) {
   const std::optional<std::string> text = ReadText(fileId, section, "0");
   if (!text) return std::nullopt;
-  std::unordered_map<std::string, std::string> values = IniDocument::Parse(*text).Values(section);
+  std::unordered_map<std::string, std::string> values = IniDocument::SectionValues(*text, section);
   for (auto& [key, value] : values) value.resize(Utf8Prefix(value, kReadLimit).size());
   return values;
 }
