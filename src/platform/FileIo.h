@@ -42,7 +42,7 @@ class FileBatch {
 
   // False when the file cannot be written (read-only, missing folder, full disk).
   [[nodiscard]] bool Stage(const std::filesystem::path& path, std::string_view bytes,
-             NewFileMode mode = NewFileMode::kShared);
+                           NewFileMode mode = NewFileMode::kShared);
   // False when the journal or a rename failed. Nothing has changed then unless a rename failed
   // after another one succeeded, which takes a failing disk.
   [[nodiscard]] bool Commit();

@@ -188,7 +188,7 @@ TEST(CheckBudget, ACheckPastItsBudgetSaysHowFarItGot) {
   const CheckOutcome outcome = CheckScriptWithin(home.Path(), Lines(kCrawl), budget);
   EXPECT_FALSE(outcome.complete);
   EXPECT_EQ(outcome.lines, 6);
-  EXPECT_EQ(outcome.linesReached, 4);  // a label is not run
+  EXPECT_EQ(outcome.linesReached, 4);      // a label is not run
   ASSERT_EQ(outcome.findings.size(), 1u);  // the unreached last line, read
   EXPECT_EQ(outcome.findings[0].line, 6);
   const std::string text = IncompleteCheckText(outcome, budget);
