@@ -1,6 +1,11 @@
-// The script checker on any script: it ends, and each finding names a line of the script.
-// Scripts are kept short: the checker runs a script once for each way of each IF it reaches.
-// Seeds: the golden scripts, and scripts that once cost too much (a text grown in a loop).
+// The script checker on any script, up to the sizes a shared ritual may have: the input is a
+// script, or after a first byte below 16 (no script starts so) a script repeated as often as
+// that byte says, up to 1 MiB, so that a short input makes a long script. It is checked with the
+// program's own loop limits within a real-time budget. The check ends soon after its budget
+// whatever the script does, and each finding names a line of it. Seeds: the golden scripts, and
+// scripts that once cost too much (a text grown in a loop).
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,15 +14,16 @@
 
 #include "FuzzScratch.h"
 #include "engine/Sections.h"
+#include "headless/RunBudget.h"
 #include "headless/ScriptChecker.h"
 
 namespace {
 
-constexpr size_t kMaxBytes = 2048;
-constexpr size_t kMaxLines = 48;
-// Loops are halted much sooner than in a real check: a loop that grows a text costs time and
-// memory with every line, and an input should take milliseconds.
-constexpr int64_t kBusyLines = 2000;
+constexpr size_t kMaxBytes = 1 << 20;
+// Shorter than the program's own budget, so that an input takes a second at most; how soon a
+// check ends after its budget is the same.
+constexpr std::chrono::milliseconds kBudget{1000};
+constexpr std::chrono::milliseconds kLateness{2000};
 
 void Require(bool holds) {
   if (!holds) __builtin_trap();
@@ -26,14 +32,25 @@ void Require(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > kMaxBytes) return 0;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  std::string text(reinterpret_cast<const char*>(data), size);
+  if (data[0] < 16) {
+    const std::string unit = text.substr(1);
+    const size_t most = unit.empty() ? 1 : kMaxBytes / unit.size();
+    const size_t repeat = 1 + (most * data[0]) / 15;
+    text.clear();
+    text.reserve(unit.size() * repeat);
+    for (size_t i = 0; i < repeat; ++i) text += unit;
+  }
   const std::vector<std::string_view> split = sylvor::SplitLines(text);
-  if (split.size() > kMaxLines) return 0;
   const std::vector<std::string> lines(split.begin(), split.end());
-  const std::vector<sylvor::ScriptFinding> findings =
-      sylvor::CheckScript(sylvor::fuzz::ScratchFolder(), lines, kBusyLines);
-  for (const sylvor::ScriptFinding& finding : findings) {
+  sylvor::RunBudget budget(kBudget);
+  const sylvor::CheckOutcome outcome =
+      sylvor::CheckScriptWithin(sylvor::fuzz::ScratchFolder(), lines, budget);
+  Require(budget.Elapsed() < kBudget + kLateness);
+  Require(outcome.lines == static_cast<int32_t>(lines.size()));
+  Require(outcome.linesReached >= 0 && outcome.linesReached <= outcome.lines);
+  for (const sylvor::ScriptFinding& finding : outcome.findings) {
     Require(finding.line >= 1 && finding.line <= static_cast<int32_t>(lines.size()));
     Require(!sylvor::FindingText(finding).empty());
   }

@@ -9,6 +9,7 @@
 #include "RitualsCommand.h"
 #include "RunCommand.h"
 #include "SpeechCommands.h"
+#include "platform/LastGuard.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void PrintUsage(std::ostream& out) {
   out << "Usage: sylvor-cli run [OPTIONS] [CONFIG-OPS] [SCRIPT]\n"
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli rituals [--home DIR] ACTION\n"
-         "       sylvor-cli check [--home DIR] FILE...\n"
+         "       sylvor-cli check [--home DIR] [--budget SECONDS] FILE...\n"
          "       sylvor-cli voices\n"
          "       sylvor-cli say [--voice NAME] [--rate N] [--pitch N] [--volume N] --out FILE.wav "
          "TEXT\n"
@@ -79,7 +80,9 @@ void PrintUsage(std::ostream& out) {
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
          "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
-         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n"
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read, 3 when\n"
+         "a check ran out of time (5 s of real time a FILE; --budget SECONDS sets it, 0 for\n"
+         "no limit) and says on standard error how far it got.\n"
          "\n"
          "voices lists ENGINE<TAB>NAME<TAB>LANGUAGE for each voice, the default first.\n"
          "say writes what a built-in voice says for TEXT to a WAV file, its speech tags\n"
@@ -89,9 +92,7 @@ void PrintUsage(std::ostream& out) {
          "author's recording of the piece saved as voices/FILE is heard instead of the voice.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintUsage(args.empty() ? std::cerr : std::cout);
@@ -126,4 +127,10 @@ int main(int argc, char** argv) {
   std::cerr << "sylvor-cli: unknown command '" << args[0] << "'\n";
   PrintUsage(std::cerr);
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sylvor::RunGuarded("sylvor-cli", [&] { return RunCommandLine(argc, argv); });
 }

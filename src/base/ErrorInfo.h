@@ -21,6 +21,7 @@ inline constexpr int32_t kSubscriptOutOfRange = 9;
 inline constexpr int32_t kDivisionByZero = 11;
 inline constexpr int32_t kTypeMismatch = 13;
 inline constexpr int32_t kFileNotFound = 53;
+inline constexpr int32_t kPermissionDenied = 70;
 inline constexpr int32_t kObjectNotSet = 91;
 inline constexpr int32_t kObjectUnloaded = 364;
 inline constexpr int32_t kInvalidPropertyValue = 380;

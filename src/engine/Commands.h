@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/CommandTable.h"
@@ -28,6 +29,9 @@ bool Abs(Interpreter& in, RunState& run, const CommandCall& line);
 bool Format(Interpreter& in, RunState& run, const CommandCall& line);
 bool SaveVars(Interpreter& in, RunState& run, const CommandCall& line);
 bool LoadVars(Interpreter& in, RunState& run, const CommandCall& line);
+// The vars.ini section of a script's source name: its path with "." and ".." parts resolved and
+// "\" between parts, and no character that would end an INI header.
+std::string VariablesSectionName(std::string_view source);
 
 // Jumps, runs, loads and pauses.
 bool Goto(Interpreter& in, RunState& run, const CommandCall& line);

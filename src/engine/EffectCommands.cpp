@@ -9,6 +9,7 @@
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
 #include "engine/MediaArgs.h"
+#include "platform/MediaAddress.h"
 #include "platform/TempFile.h"
 
 namespace sylvor::commands {
@@ -69,9 +70,11 @@ void ShowPicture(Interpreter& in, std::string_view name, int32_t milliseconds, i
   if (name.find("://") == std::string_view::npos) {
     shown = host.ShowPicture(media::FileOrAddress(in, "images", name, source), milliseconds, x, y);
   } else {
-    const bool web =
-        StartsWithIgnoreCase(name, "http://") || StartsWithIgnoreCase(name, "https://");
-    if (!web) throw missing;
+    // Only a web address is ever fetched; that takes the user's leave to use the network.
+    if (KindOfMediaName(name) != MediaAddressKind::kWeb) throw missing;
+    if (!in.Context().config.NetworkAllowed) {
+      throw ErrorInfo{err::kPermissionDenied, std::string(source)};
+    }
     TempFile file;
     if (!file.Valid() || !host.Download(std::string(name), file.Path())) throw missing;
     shown = host.ShowPicture(file.Path().string(), milliseconds, x, y);

@@ -1,10 +1,14 @@
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "base/TextUtil.h"
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
+#include "engine/Sections.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Wait.h"
 
 namespace sylvor::commands {
@@ -70,6 +74,35 @@ bool Call(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   return true;
 }
 
+namespace {
+
+// A script reads scripts only where the user keeps them: the program folder, the session file's
+// folder and the folders of the scripts the user chose; anything else (a ritual written to show
+// "..\..\secret.txt" in its popups) raises 70. A missing file is the command's own error.
+void RequireScriptMayRead(Interpreter& in, int32_t section, std::string_view name,
+                          std::string_view source) {
+  const bool loads =
+      (section >= 1 && section <= section::kInteractive) || section == section::kCalled;
+  if (!loads) return;  // LoadSection refuses it as missing
+  const ScriptLoader& loader = in.Context().loader;
+  const std::filesystem::path path = loader.ScriptPath(static_cast<int16_t>(section), name);
+  if (!FileExists(path)) return;
+  const Configuration& config = in.Context().config;
+  std::vector<std::filesystem::path> userFolders;
+  if (!config.SessionFileFolder.empty()) userFolders.push_back(config.SessionFileFolder);
+  for (const std::string* chosen :
+       {&config.InductionFile, &config.DeepenerFile, &config.WakenerFile}) {
+    if (!chosen->empty() && chosen->find("://") == std::string::npos) {
+      userFolders.push_back(PathFromName(*chosen).parent_path());
+    }
+  }
+  if (!loader.ScriptMayRead(path, userFolders)) {
+    throw ErrorInfo{err::kPermissionDenied, std::string(source)};
+  }
+}
+
+}  // namespace
+
 bool Load(Interpreter& in, RunState& run, const CommandCall& line) {
   const std::string_view text = line.argument;
   if (StartsWithIgnoreCase(text, "vars")) return false;  // "<loadvars" is a command of its own
@@ -77,6 +110,7 @@ bool Load(Interpreter& in, RunState& run, const CommandCall& line) {
   const int32_t section = args::SectionNumber(text.substr(0, close), line.source);
   if (section == run.section) return true;
   const std::string_view name = close < text.size() ? text.substr(close + 1) : std::string_view();
+  RequireScriptMayRead(in, section, name, line.source);
   if (in.Context().loader.LoadSection(static_cast<int16_t>(section), name) ==
       ScriptLoader::kMissing) {
     throw ErrorInfo{err::kFileNotFound, std::string(line.source)};
@@ -93,6 +127,7 @@ bool LoadRun(Interpreter& in, RunState& run, const CommandCall& line) {
   }
   const std::string_view rest = close < text.size() ? text.substr(close + 1) : std::string_view();
   const size_t comma = args::FindOrEnd(rest, ',');
+  RequireScriptMayRead(in, section, rest.substr(0, comma), line.source);
   if (in.Context().loader.LoadSection(static_cast<int16_t>(section), rest.substr(0, comma)) !=
       ScriptLoader::kLoaded) {
     throw ErrorInfo{err::kFileNotFound, std::string(line.source)};
@@ -110,6 +145,7 @@ bool LoadCall(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const std::string_view rest = line.argument;
   const size_t comma = args::FindOrEnd(rest, ',');
   const int32_t startLine = StartLine(rest, comma);
+  RequireScriptMayRead(in, section::kCalled, rest.substr(0, comma), line.source);
   ++tables.callDepth;
   if (in.Context().loader.LoadSection(section::kCalled, rest.substr(0, comma)) !=
       ScriptLoader::kLoaded) {

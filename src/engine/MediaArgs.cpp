@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "engine/Sections.h"
+#include "platform/MediaAddress.h"
 
 namespace sylvor::media {
 
@@ -46,7 +47,12 @@ int32_t Zoom(std::string_view text, std::string_view source) {
 
 std::string FileOrAddress(Interpreter& in, std::string_view folder, std::string_view name,
                           std::string_view source) {
-  if (name.find("://") != std::string_view::npos) return std::string(name);
+  if (name.find("://") != std::string_view::npos) {
+    if (!MediaNameAllowed(name, in.Context().config.NetworkAllowed)) {
+      throw ErrorInfo{err::kPermissionDenied, std::string(source)};
+    }
+    return std::string(name);
+  }
   const std::filesystem::path path =
       in.Context().loader.Folder().Join(std::string(folder) + "\\" + std::string(name));
   if (!FileExists(path)) throw ErrorInfo{err::kFileNotFound, std::string(source)};

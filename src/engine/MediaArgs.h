@@ -19,7 +19,8 @@ double Rate(std::string_view text, std::string_view source);
 // A zoom in percent, 1 or more, else 1006.
 int32_t Zoom(std::string_view text, std::string_view source);
 
-// A "://" address as it is; otherwise the name in the program folder's `folder`, which must
+// An http or https address as it is, when the user lets rituals use the network; any other
+// "://" address raises 70. Otherwise the name in the program folder's `folder`, which must
 // exist (else 53), so that a missing file leaves the players as they were.
 std::string FileOrAddress(Interpreter& in, std::string_view folder, std::string_view name,
                           std::string_view source);

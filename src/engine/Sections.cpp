@@ -126,30 +126,52 @@ void ScriptLoader::ClearSections() {
   tables_.callLineCount.fill(0);
 }
 
+std::filesystem::path ScriptLoader::ScriptPath(int16_t section, std::string_view rawName) const {
+  const std::string_view name = TrimBlanks(rawName);
+  if (name.find("://") != std::string_view::npos) return std::string(name);
+  if (section == section::kSpell) return folder_.Join("spells\\" + std::string(name));
+  if (section == section::kSubliminals) return folder_.Join("subliminals\\" + std::string(name));
+  if (section == section::kCalled) return folder_.Join(name);
+  return PathFromName(name);
+}
+
+bool ScriptLoader::ScriptMayRead(const std::filesystem::path& path,
+                                 const std::vector<std::filesystem::path>& userFolders) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file = fs::weakly_canonical(path, ec);
+  if (ec) return false;
+  const auto inside = [&file](const fs::path& folder) {
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(folder, error);
+    if (error || root.empty()) return false;
+    const fs::path relative = file.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+  };
+  if (inside(folder_.Root())) return true;
+  for (fs::directory_iterator it(folder_.Root(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_symlink(ec) && inside(it->path())) return true;
+  }
+  return std::any_of(userFolders.begin(), userFolders.end(), inside);
+}
+
 int16_t ScriptLoader::LoadSection(int16_t section, std::string_view rawName) {
   const bool validSection =
       (section >= 1 && section <= section::kInteractive) || section == section::kCalled;
   if (!validSection) return kMissing;
   const std::string_view name = TrimBlanks(rawName);
   const bool isUrl = name.find("://") != std::string_view::npos;
-  std::filesystem::path path;
+  const std::filesystem::path path = ScriptPath(section, name);
   if (isUrl) {
     if (section != section::kInteractive) tables_.source[section] = std::string(name);
-    path = std::string(name);
   } else if (section == section::kSpell) {
     tables_.source[section] = "suggestions\\" + std::string(name);
-    path = folder_.Join("spells\\" + std::string(name));
   } else if (section == section::kSubliminals) {
     tables_.source[section] = "subliminals\\" + std::string(name);
-    path = folder_.Join("subliminals\\" + std::string(name));
   } else if (section == section::kCalled) {
     tables_.source[section] = std::string(name);
-    path = folder_.Join(name);
-  } else {
-    path = PathFromName(name);
-    if (section != section::kInteractive) {
-      tables_.source[section] = LocalSourceName(section, name);
-    }
+  } else if (section != section::kInteractive) {
+    tables_.source[section] = LocalSourceName(section, name);
   }
   if (!isUrl && !FileExists(path)) return kMissing;
 

@@ -131,6 +131,13 @@ class ScriptLoader {
   // Loads the named script into a section (1 to 6 or 8): 0 loaded, 1 the file does not exist
   // (nothing changed, nothing reported), 2 an error occurred while reading (reported).
   int16_t LoadSection(int16_t section, std::string_view name);
+  // The path LoadSection reads for the name in the section (the name itself for an address).
+  std::filesystem::path ScriptPath(int16_t section, std::string_view name) const;
+  // True when a script may read the file at `path`, links followed: it lies in the program
+  // folder (whose own top-level links, such as a shared media folder, count as part of it) or
+  // in one of `userFolders`, folders the user opened files from.
+  bool ScriptMayRead(const std::filesystem::path& path,
+                     const std::vector<std::filesystem::path>& userFolders) const;
   const ProgramFolder& Folder() const { return folder_; }
   // Empties sections 1 to 6 and the call table and sets the counts of sections 1 to 9 to 0.
   void ClearSections();

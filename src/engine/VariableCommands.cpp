@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Numbers.h"
+#include "base/TextCodec.h"
 #include "base/TextUtil.h"
 #include "engine/CommandArgs.h"
 #include "engine/Commands.h"
@@ -37,9 +38,14 @@ bool StoreInto(Interpreter& in, const CommandCall& line, const std::string& from
   return true;
 }
 
-// The INI section of the running section's saved variables.
-const std::string& VariablesSection(Interpreter& in, const RunState& run) {
-  return in.Context().state.sections.source[static_cast<size_t>(run.section)];
+// What <loadvars> reads back of a value, and so all <savevars> writes of it.
+constexpr size_t kSavedValueLimit = 255;
+
+// The INI section of the running section's saved variables: its script's path in one form, so
+// that "spells\.\g.txt" and "spells\g.txt" share theirs and a script cannot make a section per
+// spelling.
+std::string VariablesSection(Interpreter& in, const RunState& run) {
+  return VariablesSectionName(in.Context().state.sections.source[static_cast<size_t>(run.section)]);
 }
 
 // Saved variables belong to a named script; an interactive run has none.
@@ -50,6 +56,36 @@ void RefuseInteractive(const RunState& run, std::string_view source) {
 }
 
 }  // namespace
+
+std::string VariablesSectionName(std::string_view source) {
+  std::string name;
+  if (source.find("://") != std::string_view::npos) {
+    name = source;
+  } else {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= source.size()) {
+      size_t end = source.find_first_of("\\/", start);
+      if (end == std::string_view::npos) end = source.size();
+      const std::string_view part = source.substr(start, end - start);
+      if (part == ".." && !parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+      } else if (!part.empty() && part != ".") {
+        parts.push_back(part);
+      }
+      start = end + 1;
+    }
+    for (const std::string_view part : parts) {
+      if (!name.empty()) name += '\\';
+      name += part;
+    }
+  }
+  // A header ends at its first "]" and at the line's end.
+  for (char& c : name) {
+    if (c == ']' || c == '\r' || c == '\n') c = '_';
+  }
+  return name;
+}
 
 bool Set(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
   const auto [number, value] = SplitAtClose(line.argument, line.source);
@@ -161,14 +197,16 @@ bool Format(Interpreter& in, RunState& /*run*/, const CommandCall& line) {
 
 bool SaveVars(Interpreter& in, RunState& run, const CommandCall& line) {
   RefuseInteractive(run, line.source);
-  const std::string& section = VariablesSection(in, run);
+  const std::string section = VariablesSection(in, run);
   const std::string_view argument = line.argument;
   const auto& variables = in.Context().state.variables;
   // Empty variables are never written, so that an older stored value stays.
   std::vector<SettingsStore::KeyValue> values;
   const auto save = [&](int32_t number) {
     const std::string& value = variables[static_cast<size_t>(number)];
-    if (!value.empty()) values.push_back({std::to_string(number), value});
+    if (!value.empty()) {
+      values.push_back({std::to_string(number), Utf8Prefix(value, kSavedValueLimit)});
+    }
   };
   if (!TrimBlanks(argument).empty()) {
     save(args::VariableNumber(argument, line.source));
@@ -182,22 +220,26 @@ bool SaveVars(Interpreter& in, RunState& run, const CommandCall& line) {
 
 bool LoadVars(Interpreter& in, RunState& run, const CommandCall& line) {
   RefuseInteractive(run, line.source);
-  const std::string& section = VariablesSection(in, run);
+  const std::string section = VariablesSection(in, run);
   const std::string argument = ToLower(TrimBlanks(line.argument));
-  SettingsStore& store = in.Context().store;
-  const auto stored = [&](int32_t number) {
-    return store.ReadSetting(SettingsStore::kVariablesFile, section, std::to_string(number), "");
+  const bool one = IsNumeric(argument);
+  const int32_t number = one ? args::VariableNumber(argument, line.source) : 0;
+  const bool replaceAll = argument == "true";
+  if (!one && !replaceAll && !argument.empty() && argument != "false") return true;
+  // One read of the file for every variable.
+  const auto stored = in.Context().store.ReadSection(SettingsStore::kVariablesFile, section);
+  const auto value = [&](int32_t n) {
+    if (!stored) return std::string();
+    const auto found = stored->find(std::to_string(n));
+    return found == stored->end() ? std::string() : found->second;
   };
-  if (IsNumeric(argument)) {
-    const int32_t number = args::VariableNumber(argument, line.source);
-    Variable(in, number) = stored(number);
+  if (one) {
+    Variable(in, number) = value(number);
     return true;
   }
-  const bool replaceAll = argument == "true";
-  if (!replaceAll && !argument.empty() && argument != "false") return true;
-  for (int32_t number = 0; number < 256; ++number) {
-    std::string value = stored(number);
-    if (replaceAll || !value.empty()) Variable(in, number) = std::move(value);
+  for (int32_t n = 0; n < 256; ++n) {
+    std::string text = value(n);
+    if (replaceAll || !text.empty()) Variable(in, n) = std::move(text);
   }
   return true;
 }

@@ -15,15 +15,16 @@ HeadlessProgram::HeadlessProgram(ProgramFolder folder)
 }
 
 void HeadlessProgram::HaltPast(Interpreter& interpreter, int64_t limitMs,
-                               std::function<void(const RunState&)> onLine) {
-  interpreter.SetLineObserver(
-      [this, limitMs, onLine = std::move(onLine), halting = false](const RunState& run) mutable {
-        if (onLine) onLine(run);
-        if (!halting && platform.loop.TickCount() > limitMs) {
-          halting = true;
-          driver.HaltAt(platform.loop.TickCount());
-        }
-      });
+                               std::function<void(const RunState&)> onLine, RunBudget* budget) {
+  interpreter.SetLineObserver([this, limitMs, onLine = std::move(onLine), budget,
+                               halting = false](const RunState& run) mutable {
+    if (onLine) onLine(run);
+    const bool spent = budget != nullptr && budget->Exhausted();
+    if (!halting && (platform.loop.TickCount() > limitMs || spent)) {
+      halting = true;
+      driver.HaltAt(platform.loop.TickCount());
+    }
+  });
 }
 
 }  // namespace sylvor

@@ -5,6 +5,7 @@
 
 #include "engine/Interpreter.h"
 #include "headless/HeadlessDriver.h"
+#include "headless/RunBudget.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "session/Program.h"
@@ -26,10 +27,10 @@ class HeadlessProgram {
   HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
   // Halts the run that `interpreter` makes, as Escape ends a session, once virtual time passes
-  // `limitMs`; `onLine` also sees every line. (Not a posted halt: a wait for a key would run it
-  // at once instead of getting its key.)
+  // `limitMs` or the real-time `budget` (when given) is exhausted; `onLine` also sees every line.
+  // (Not a posted halt: a wait for a key would run it at once instead of getting its key.)
   void HaltPast(Interpreter& interpreter, int64_t limitMs,
-                std::function<void(const RunState&)> onLine = {});
+                std::function<void(const RunState&)> onLine = {}, RunBudget* budget = nullptr);
 
   VirtualPlatform platform;
   Program program;

@@ -13,6 +13,12 @@ void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialo
                 const std::function<void(Configuration&)>& prepare,
                 const std::vector<std::string>& rows, SessionViewFactory& views) {
   const ScratchProgramFolder scratch(programRoot);
+  if (!scratch.Valid()) {
+    ErrorReporter(dialogs).ReportError(
+        {75, "Preview"}, "The preview needs a temporary folder, and none could be made.",
+        box::kCritical);
+    return;
+  }
   Program program(ProgramFolder(scratch.Root()), loop, dialogs);
   program.state.user = user;
   program.UseDisplay(FixedDisplay(screenWidth, screenHeight));

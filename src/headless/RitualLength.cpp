@@ -16,7 +16,15 @@ constexpr int64_t kBusyLines = 200000;
 int64_t RitualLengthMs(const std::filesystem::path& programRoot,
                        const std::function<void(Configuration&)>& prepare,
                        const std::string& userName) {
+  RunBudget unlimited = RunBudget::Unlimited();
+  return RitualLengthWithin(programRoot, prepare, userName, unlimited).value_or(0);
+}
+
+std::optional<int64_t> RitualLengthWithin(const std::filesystem::path& programRoot,
+                                          const std::function<void(Configuration&)>& prepare,
+                                          const std::string& userName, RunBudget& budget) {
   const ScratchProgramFolder scratch(programRoot);
+  if (!scratch.Valid()) return std::nullopt;
   HeadlessProgram run{ProgramFolder(scratch.Root())};
   Program& program = run.program;
   program.state.user.name = userName;
@@ -33,8 +41,9 @@ int64_t RitualLengthMs(const std::filesystem::path& programRoot,
 
   VirtualSessionViewFactory views(run.platform.recorder, run.platform.loop);
   SessionWindow session(program.ForSession(), SessionLaunch{2, false, false}, views);
-  run.HaltPast(session.ScriptInterpreter(), HeadlessProgram::kRunTimeLimitMs);
+  run.HaltPast(session.ScriptInterpreter(), HeadlessProgram::kRunTimeLimitMs, {}, &budget);
   session.Run();
+  if (budget.Exhausted()) return std::nullopt;
   return run.platform.loop.TickCount();
 }
 

@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kSection = 1;
+// No temporary folder for the scratch copy: "Path/File access error".
+constexpr int32_t kNoScratchFolder = 75;
 // The runs one check may make: the first, and one for each way of each IF it reaches.
 constexpr int kMaxRuns = 200;
 // What a forced IF line becomes.
@@ -43,8 +45,9 @@ using FindingSet = std::set<ScriptFinding, FindingOrder>;
 
 class Explorer {
  public:
-  Explorer(const fs::path& root, const std::vector<std::string>& lines, int64_t busyLines)
-      : root_(root), lines_(lines), busyLines_(busyLines) {}
+  Explorer(const fs::path& root, const std::vector<std::string>& lines, int64_t busyLines,
+           RunBudget& budget)
+      : root_(root), lines_(lines), busyLines_(busyLines), budget_(budget) {}
 
   // Runs the script with the IF lines of `forcing` forced; returns the lines it reached.
   std::set<int32_t> Run(const Forcing& forcing) {
@@ -66,9 +69,12 @@ class Explorer {
 
     std::set<int32_t> reached;
     Interpreter interpreter(program.ScriptContextFor(host));
-    headless.HaltPast(interpreter, HeadlessProgram::kRunTimeLimitMs, [&](const RunState& run) {
-      if (run.section == kSection) reached.insert(run.line);
-    });
+    headless.HaltPast(
+        interpreter, HeadlessProgram::kRunTimeLimitMs,
+        [&](const RunState& run) {
+          if (run.section == kSection) reached.insert(run.line);
+        },
+        &budget_);
     interpreter.SetLineErrorObserver([&](const RunState& run, const ErrorInfo& error) {
       if (run.section == kSection && run.line >= 1 && run.line < std::ssize(lines_)) {
         Report(run.line, error);
@@ -86,6 +92,7 @@ class Explorer {
   fs::path root_;
   const std::vector<std::string>& lines_;
   int64_t busyLines_;
+  RunBudget& budget_;
   FindingSet findings_;
 };
 
@@ -93,15 +100,27 @@ class Explorer {
 
 std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
                                        const std::vector<std::string>& lines, int64_t busyLines) {
+  RunBudget unlimited = RunBudget::Unlimited();
+  return CheckScriptWithin(programRoot, lines, unlimited, busyLines).findings;
+}
+
+CheckOutcome CheckScriptWithin(const fs::path& programRoot, const std::vector<std::string>& lines,
+                               RunBudget& budget, int64_t busyLines) {
   std::vector<std::string> table{std::string()};
   table.insert(table.end(), lines.begin(), lines.end());
   const ScratchProgramFolder scratch(programRoot);
-  Explorer explorer(scratch.Root(), table, busyLines);
+  if (!scratch.Valid()) {
+    return {{ScriptFinding{0, ErrorInfo{kNoScratchFolder, "Script Checker"}}},
+            false,
+            0,
+            static_cast<int32_t>(lines.size())};
+  }
+  Explorer explorer(scratch.Root(), table, busyLines, budget);
 
   std::set<int32_t> reached;
   std::deque<Forcing> pending{Forcing{}};
   std::set<std::pair<int32_t, bool>> queued;
-  for (int runs = 0; !pending.empty() && runs < kMaxRuns; ++runs) {
+  for (int runs = 0; !pending.empty() && runs < kMaxRuns && !budget.Exhausted(); ++runs) {
     const Forcing forcing = std::move(pending.front());
     pending.pop_front();
     for (int32_t line : explorer.Run(forcing)) {
@@ -121,7 +140,19 @@ std::vector<ScriptFinding> CheckScript(const fs::path& programRoot,
     if (reached.contains(line)) continue;
     if (std::optional<ErrorInfo> error = LintLine(table, line)) findings.insert({line, *error});
   }
-  return {findings.begin(), findings.end()};
+  return {{findings.begin(), findings.end()},
+          !budget.Exhausted(),
+          static_cast<int32_t>(std::count_if(reached.begin(), reached.end(),
+                                             [](int32_t line) { return line >= 1; })),
+          static_cast<int32_t>(lines.size())};
+}
+
+std::string IncompleteCheckText(const CheckOutcome& outcome, const RunBudget& budget) {
+  if (outcome.complete) return {};
+  const int64_t tenths = (budget.Elapsed().count() + 50) / 100;
+  return "The check stopped after " + std::to_string(tenths / 10) + "." +
+         std::to_string(tenths % 10) + " s, having run " + std::to_string(outcome.linesReached) +
+         " of " + std::to_string(outcome.lines) + " lines; the rest were only read.";
 }
 
 std::string FindingText(const ScriptFinding& finding) {

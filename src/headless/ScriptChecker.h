@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ErrorInfo.h"
+#include "headless/RunBudget.h"
 
 namespace sylvor {
 
@@ -27,6 +28,20 @@ inline constexpr int64_t kCheckBusyLines = 200000;
 std::vector<ScriptFinding> CheckScript(const std::filesystem::path& programRoot,
                                        const std::vector<std::string>& lines,
                                        int64_t busyLines = kCheckBusyLines);
+
+// A check within a real-time budget (see RunBudget): its findings so far, and how far it got.
+struct CheckOutcome {
+  std::vector<ScriptFinding> findings;
+  bool complete = true;  // false: the budget ran out or the check was cancelled
+  int32_t linesReached = 0;
+  int32_t lines = 0;
+};
+CheckOutcome CheckScriptWithin(const std::filesystem::path& programRoot,
+                               const std::vector<std::string>& lines, RunBudget& budget,
+                               int64_t busyLines = kCheckBusyLines);
+// "The check stopped after N s, having run M of L lines; the rest were only read." for an
+// incomplete check, else empty.
+std::string IncompleteCheckText(const CheckOutcome& outcome, const RunBudget& budget);
 
 // "error NUMBER: TEXT (SOURCE)".
 std::string FindingText(const ScriptFinding& finding);

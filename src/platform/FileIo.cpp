@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 // Writes `bytes` to a fresh temporary file beside `path`, with the old file's permissions, and
 // flushes it; the file, or nothing when anything failed (nothing is left behind then).
-std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view bytes) {
+std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view bytes,
+                                         NewFileMode newMode) {
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file without write bits is read-only even for the superuser, who passes access().
@@ -43,7 +44,8 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 
   std::optional<LockedFile> temp = LockedFile::Create(TempTemplateFor(path));
   if (!temp) return std::nullopt;
-  const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
+  const mode_t mode = exists ? (existing.st_mode & 07777) : [newMode] {
+    if (newMode == NewFileMode::kPrivate) return static_cast<mode_t>(0600);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
@@ -57,11 +59,11 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, NewFileMode mode) {
   // A batch that a killed writer left half done goes first, or finishing it later would put
   // its older files over this one.
   FinishInterruptedWrites({path.parent_path()});
-  const std::optional<LockedFile> temp = WriteTemporary(path, bytes);
+  const std::optional<LockedFile> temp = WriteTemporary(path, bytes, mode);
   if (!temp) return false;
   if (::rename(temp->Path().c_str(), path.c_str()) != 0) {
     ::unlink(temp->Path().c_str());
@@ -76,8 +78,8 @@ FileBatch::~FileBatch() {
   for (const Staged& file : staged_) ::unlink(file.temp.Path().c_str());
 }
 
-bool FileBatch::Stage(const fs::path& path, std::string_view bytes) {
-  std::optional<LockedFile> temp = WriteTemporary(path, bytes);
+bool FileBatch::Stage(const fs::path& path, std::string_view bytes, NewFileMode mode) {
+  std::optional<LockedFile> temp = WriteTemporary(path, bytes, mode);
   if (!temp) return false;
   staged_.push_back({path, std::move(*temp)});
   return true;
@@ -93,7 +95,7 @@ bool FileBatch::Commit() {
   // As for one file: what a killed writer left half done goes first.
   FinishInterruptedWrites({folders.begin(), folders.end()});
   // One file needs no journal: its rename is all or none.
-  std::optional<LockedFile> journal;
+  std::optional<JournalFiles> journal;
   if (renames.size() > 1) {
     journal = WriteJournal(journalFolder_, renames);
     if (!journal) return false;
@@ -109,8 +111,14 @@ bool FileBatch::Commit() {
   staged_.clear();
   for (const fs::path& folder : folders) SyncFolder(folder);
   if (journal) {
-    ::unlink(journal->Path().c_str());
-    SyncFolder(journalFolder_);
+    // Every journal of the batch, by the one name they share.
+    const fs::path name = fs::path(journal->Path()).filename();
+    for (const fs::path& folder : folders) {
+      if (std::filesystem::exists(folder / name)) {
+        ::unlink((folder / name).c_str());
+        SyncFolder(folder);
+      }
+    }
   }
   return renamed == renames.size();
 }
@@ -128,10 +136,7 @@ void FinishInterruptedWrites(const std::vector<fs::path>& folders) {
   for (const fs::path& folder : folders) {
     for (const fs::path& journal : entries(folder)) {
       if (!IsJournalName(journal.filename().string()) || !LockedFile::Abandoned(journal)) continue;
-      // A journal cut short was being written when its writer died: nothing was renamed yet.
-      if (const auto renames = ReadJournal(journal)) FinishRenames(*renames);
-      ::unlink(journal.c_str());
-      SyncFolder(folder);
+      FinishAbandonedJournal(journal);
     }
   }
   for (const fs::path& folder : folders) {

@@ -14,11 +14,18 @@ namespace sylvor {
 // (missing, a directory, no permission).
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// Who may read a file that a write makes new; a file that exists keeps its own mode.
+enum class NewFileMode {
+  kShared,   // as the user's umask allows
+  kPrivate,  // the user alone (0600): what the user typed, answers, notes
+};
+
 // Replaces the file with `bytes` so that a crash or a full disk never leaves it half written:
 // a temporary file in the same folder is written, flushed and renamed over it, and the folder is
 // flushed. The folder must exist; a read-only file stays untouched. False when anything failed
 // (the old file is whole).
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                       NewFileMode mode = NewFileMode::kShared);
 
 // Several files replaced together, all or none: Stage writes each to a temporary file beside
 // it, Commit renames them all into place. What is not committed is removed with the batch, so a
@@ -34,7 +41,8 @@ class FileBatch {
   ~FileBatch();
 
   // False when the file cannot be written (read-only, missing folder, full disk).
-  [[nodiscard]] bool Stage(const std::filesystem::path& path, std::string_view bytes);
+  [[nodiscard]] bool Stage(const std::filesystem::path& path, std::string_view bytes,
+                           NewFileMode mode = NewFileMode::kShared);
   // False when the journal or a rename failed. Nothing has changed then unless a rename failed
   // after another one succeeded, which takes a failing disk.
   [[nodiscard]] bool Commit();

@@ -25,6 +25,18 @@ std::optional<LockedFile> LockedFile::Create(std::string pathTemplate, int suffi
   return LockedFile(fd, std::move(pathTemplate));
 }
 
+std::optional<LockedFile> LockedFile::CreateExact(std::string path) {
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return std::nullopt;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    ::unlink(path.c_str());
+    return std::nullopt;
+  }
+  return LockedFile(fd, std::move(path));
+}
+
 bool LockedFile::Abandoned(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;

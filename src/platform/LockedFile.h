@@ -15,6 +15,9 @@ class LockedFile {
   // Makes the file from a mkstemp template whose six "X" are followed by `suffixLength`
   // further characters; nothing when it cannot be made.
   static std::optional<LockedFile> Create(std::string pathTemplate, int suffixLength = 0);
+  // Makes the file under exactly this name, never over an existing file or through a link;
+  // nothing when it cannot be made.
+  static std::optional<LockedFile> CreateExact(std::string path);
   // True when `path` is a regular file of this user that no living process holds locked.
   static bool Abandoned(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/LockedFile.h"
 
@@ -26,7 +27,30 @@ class TempFile {
   std::filesystem::path path_;
 };
 
-// Removes the temporary files that TempFile objects of killed programs left behind.
+// The user's temporary folder: $TMPDIR when it names a folder, else /tmp; nothing when neither
+// is one. Never throws.
+std::optional<std::filesystem::path> TemporaryFolder();
+
+// A new folder only this user can enter, in the temporary folder, named "sylvor-check-XXXXXX";
+// removed with everything in it (links, not what they point to) with the object. A lock file
+// inside tells the folder of a killed program from one of a program that runs.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // False when no folder could be made.
+  bool Valid() const { return !path_.empty(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::optional<LockedFile> lock_;
+};
+
+// Removes the temporary files and scratch folders that killed programs left behind.
 void RemoveAbandonedTempFiles();
 
 }  // namespace sylvor

@@ -216,7 +216,7 @@ bool RitualStore::StageRitualFiles(FileBatch& batch, std::string_view name,
   for (const std::string& row : rows) (script += row) += kCrLf;
   return batch.Stage(ScriptFile(name), script) &&
          batch.Stage(NotesFile(name, ".rec"), WithCrLf(inventory) + "\r\n") &&
-         batch.Stage(NotesFile(name, ".not"), WithCrLf(notes) + "\r\n");
+         batch.Stage(NotesFile(name, ".not"), WithCrLf(notes) + "\r\n", NewFileMode::kPrivate);
 }
 
 StoreStatus RitualStore::RemoveRitualEntry(std::vector<std::string> names, std::string_view name) {

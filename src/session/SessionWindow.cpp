@@ -9,6 +9,7 @@
 #include "engine/Sections.h"
 #include "engine/SpeechTags.h"
 #include "session/Narration.h"
+#include "platform/MediaAddress.h"
 
 namespace sylvor {
 
@@ -97,7 +98,10 @@ void SessionWindow::Advance() {
 }
 
 std::string SessionWindow::MediaPath(const std::string& folder, const std::string& name) const {
-  if (name.find("://") != std::string::npos) return name;
+  // A session file's address follows the scripts' rule; a refused one plays nothing.
+  if (name.find("://") != std::string::npos) {
+    return MediaNameAllowed(name, ctx_.config.NetworkAllowed) ? name : std::string();
+  }
   return ctx_.folder.Join(folder + "\\" + name).string();
 }
 

@@ -153,6 +153,12 @@ class Configuration {
   // "Reduce flashing", the user's choice for every session: popups at most three a second and
   // no edge phrases. Never part of a session file.
   bool ReduceFlashing = false;
+  // "Rituals may use the network", the user's choice for every session: whether scripts and
+  // session files may play and show http and https addresses. Never part of a session file.
+  bool NetworkAllowed = true;
+  // The folder of the session file the user opened last, where its scripts may read; empty
+  // when none was opened.
+  std::filesystem::path SessionFileFolder;
   // How the session shows its text, the user's choice for every session (never part of a
   // session file): the size in points, the colour a piece fades up to from black, and the
   // colour behind it.

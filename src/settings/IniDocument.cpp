@@ -76,6 +76,30 @@ std::unordered_map<std::string, std::string> IniDocument::Values(std::string_vie
   return values;
 }
 
+std::unordered_map<std::string, std::string> IniDocument::SectionValues(std::string_view text,
+                                                                        std::string_view section) {
+  std::unordered_map<std::string, std::string> values;
+  bool inside = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    if (const auto name = HeaderName(line)) {
+      if (inside) break;  // with duplicates the first section counts
+      inside = EqualsIgnoreCase(*name, section);
+    } else if (inside) {
+      std::string_view k, v;
+      if (SplitKeyLine(line, k, v)) values.try_emplace(ToLower(k), v);
+    }
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+      ++end;
+    }
+    start = end + 1;
+  }
+  return values;
+}
+
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string line = std::string(key) + "=" + std::string(value);
   const size_t header = FindSection(section);
@@ -108,6 +132,12 @@ void IniDocument::Remove(std::string_view section, std::string_view key) {
       ++i;
     }
   }
+}
+
+size_t IniDocument::SectionCount() const {
+  return static_cast<size_t>(
+      std::count_if(lines_.begin(), lines_.end(),
+                    [](const std::string& line) { return HeaderName(line).has_value(); }));
 }
 
 std::string IniDocument::Serialize() const {

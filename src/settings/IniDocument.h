@@ -20,11 +20,16 @@ class IniDocument {
   // Every value of the section at once, by its key in lower case (the value Get gives for it):
   // for reading many keys of a long section without a search per key.
   std::unordered_map<std::string, std::string> Values(std::string_view section) const;
+  // The same straight from a file's text, in one pass that keeps no line but the section's.
+  static std::unordered_map<std::string, std::string> SectionValues(std::string_view text,
+                                                                    std::string_view section);
   // Writes "key=value": replaces the key's line, or adds it at the end of its section, or adds
   // the section at the end of the file.
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the key's lines from the section; the section header stays.
   void Remove(std::string_view section, std::string_view key);
+  // How many section headers the document holds.
+  size_t SectionCount() const;
   // The lines, each ended by CR LF.
   std::string Serialize() const;
 

@@ -25,10 +25,10 @@ constexpr EdgePhrase kEdgePhrases[] = {
 bool PreferenceEditor::Change(const PreferenceRow& row, const std::string& value) {
   bool taken = true;
   if (row.own) {
-    // The program's own switches: "" and "0" are what it does without them.
+    // The program's own switches: what they do without being set is not kept.
     const bool isSwitch = row.control == C::kMonitor || row.control == C::kFlag ||
                           row.control == C::kVoice || row.control == C::kPace;
-    if (isSwitch && (value.empty() || value == "0")) {
+    if (isSwitch && IsUnsetSwitchValue(row, value)) {
       preferences_.Remove(row.name);
     } else {
       preferences_.Set(row.name, value);

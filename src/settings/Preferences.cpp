@@ -88,6 +88,16 @@ constexpr PreferenceRow kRows[] = {
     {G::kScreen, C::kMonitor, kMonitorPreference, "Screen for sessions", {}, 1, true},
 
     {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing", {}, 1, true},
+    {G::kSafety,
+     C::kFlag,
+     kNetworkPreference,
+     "Rituals may use the network",
+     {},
+     1,
+     true,
+     0,
+     0,
+     true},
 };
 
 // The option group of an option button's row.
@@ -143,6 +153,11 @@ void Preferences::Set(std::string_view name, std::string value) {
   values_[std::string(name)] = std::move(value);
 }
 
+bool IsUnsetSwitchValue(const PreferenceRow& row, std::string_view value) {
+  if (row.control == C::kFlag) return value == (row.initiallyOn ? "1" : "0") || value.empty();
+  return value.empty() || value == "0";
+}
+
 void ApplyPreferences(Configuration& config, const Preferences& preferences) {
   for (const PreferenceRow& row : kRows) {
     if (row.own) continue;
@@ -177,6 +192,7 @@ std::string OwnPreferenceValue(const Configuration& config, std::string_view nam
   if (name == kTextColorPreference) return std::to_string(config.SessionTextColor);
   if (name == kTextBackColorPreference) return std::to_string(config.SessionTextBackColor);
   if (name == kReduceFlashingPreference) return config.ReduceFlashing ? "1" : "0";
+  if (name == kNetworkPreference) return config.NetworkAllowed ? "1" : "0";
   return {};
 }
 
@@ -238,7 +254,7 @@ bool WritePreferences(const SettingsStore& store, ErrorReporter& reporter,
           doc.Remove(kPreferencesSection, row.name);
         }
       }
-      ok = WriteFileAtomically(path, doc.Serialize());
+      ok = WriteFileAtomically(path, doc.Serialize(), NewFileMode::kPrivate);
     }
   }
   if (!ok) {

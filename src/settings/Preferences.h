@@ -45,6 +45,8 @@ struct PreferenceRow {
   bool own = false;
   int32_t min = 0;
   int32_t max = 0;
+  // A switch that is on until the user turns it off.
+  bool initiallyOn = false;
 };
 
 // Every preference, in the order the Settings window shows them and the order they are applied.
@@ -54,6 +56,7 @@ const PreferenceRow* FindPreference(std::string_view name);
 // The names of the preferences of the program's own.
 inline constexpr std::string_view kMonitorPreference = "monitor";
 inline constexpr std::string_view kReduceFlashingPreference = "reduceflashing";
+inline constexpr std::string_view kNetworkPreference = "network";
 inline constexpr std::string_view kTextSizePreference = "textsize";
 inline constexpr std::string_view kTextColorPreference = "textcolor";
 inline constexpr std::string_view kTextBackColorPreference = "textbackcolor";
@@ -87,10 +90,19 @@ class Preferences {
   bool PaceByVoice() const { return Value(kVoicePacePreference).value_or("") == "voice"; }
   // The voice chosen, with its rate, pitch and volume (a value out of its range counts as none).
   VoiceChoice Voice() const;
+  bool NetworkAllowed() const { return Value(kNetworkPreference).value_or("1") == "1"; }
+  // Whether a switch of the program's own (a kFlag row) is on: as set, else as it starts.
+  bool FlagOn(const PreferenceRow& row) const {
+    return Value(row.name).value_or(row.initiallyOn ? "1" : "0") == "1";
+  }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
 };
+
+// True when `value` is what a switch of the program's own does without being set, so that it
+// need not be kept.
+bool IsUnsetSwitchValue(const PreferenceRow& row, std::string_view value);
 
 // Applies the configuration's preferences on top of a ritual just loaded, in table order and
 // through the configuration's rules. A stored value the configuration refuses is skipped; a

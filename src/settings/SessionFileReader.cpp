@@ -140,6 +140,8 @@ void SessionFileReader::Load(std::string_view path) {
   lastRecord_ = 0;
   const std::filesystem::path file = PathFromName(path);
   std::error_code ec;
+  // The user opened it: its scripts may read beside it.
+  config_.SessionFileFolder = std::filesystem::absolute(file, ec).parent_path();
   const std::filesystem::file_status status = std::filesystem::status(file, ec);
   std::ifstream in;
   uint64_t size = 0;

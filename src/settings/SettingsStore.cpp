@@ -37,8 +37,8 @@ std::filesystem::path SettingsStore::PathOf(int16_t fileId) const {
   }
 }
 
-std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
-                                       std::string_view key, std::string_view defaultValue) {
+std::optional<std::string> SettingsStore::ReadText(int16_t fileId, std::string_view section,
+                                                   std::string_view key) {
   const std::filesystem::path path = PathOf(fileId);
   std::error_code ec;
   std::optional<std::string> bytes;
@@ -46,7 +46,7 @@ std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
   if (path.empty()) {
     failure = kPathNotFound;
   } else if (!std::filesystem::exists(path, ec)) {
-    return std::string(Utf8Prefix(defaultValue, kReadLimit));
+    return std::string();
   } else {
     bytes = ReadFileBytes(path);
   }
@@ -56,11 +56,27 @@ std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
                           "configuration file.\r\n" +
                               KeySentence(key, section),
                           box::kCritical);
-    return {};
+    return std::nullopt;
   }
-  const IniDocument doc = IniDocument::Parse(DecodeText(std::move(*bytes)));
+  return DecodeText(std::move(*bytes));
+}
+
+std::string SettingsStore::ReadSetting(int16_t fileId, std::string_view section,
+                                       std::string_view key, std::string_view defaultValue) {
+  const std::optional<std::string> text = ReadText(fileId, section, key);
+  if (!text) return {};
+  const IniDocument doc = IniDocument::Parse(*text);
   const std::optional<std::string> value = doc.Get(section, key);
   return std::string(Utf8Prefix(value ? std::string_view(*value) : defaultValue, kReadLimit));
+}
+
+std::optional<std::unordered_map<std::string, std::string>> SettingsStore::ReadSection(
+    int16_t fileId, std::string_view section) {
+  const std::optional<std::string> text = ReadText(fileId, section, "0");
+  if (!text) return std::nullopt;
+  std::unordered_map<std::string, std::string> values = IniDocument::SectionValues(*text, section);
+  for (auto& [key, value] : values) value.resize(Utf8Prefix(value, kReadLimit).size());
+  return values;
 }
 
 bool SettingsStore::WriteSetting(int16_t fileId, std::string_view section, std::string_view key,
@@ -88,8 +104,25 @@ bool SettingsStore::WriteSettings(int16_t fileId, std::string_view section,
     }
     if (readable) {
       IniDocument doc = IniDocument::Parse(text);
+      const size_t sectionsBefore = doc.SectionCount();
+      const size_t sizeBefore = doc.Serialize().size();
       for (const KeyValue& kv : values) doc.Set(section, kv.key, kv.value);
-      ok = WriteFileAtomically(path, doc.Serialize());
+      const std::string bytes = doc.Serialize();
+      // A file past its limits (an older version wrote one) may still shrink or keep its size.
+      const size_t sections = doc.SectionCount();
+      if (fileId == kVariablesFile &&
+          ((sections > kMaxVariablesSections && sections > sectionsBefore) ||
+           (bytes.size() > kMaxVariablesBytes && bytes.size() > sizeBefore))) {
+        reporter_.ReportError({kPathFileAccessError, "VEZ Subsystem - WriteINIString"},
+                              "The saved variables file vars.ini is full: it holds at most " +
+                                  std::to_string(kMaxVariablesSections) + " sections and " +
+                                  std::to_string(kMaxVariablesBytes >> 20) +
+                                  " MB. Nothing was saved.\r\n" +
+                                  KeySentence(values.front().key, section),
+                              box::kCritical);
+        return false;
+      }
+      ok = WriteFileAtomically(path, bytes, NewFileMode::kPrivate);
     }
   }
   if (!ok) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include "headless/RitualLength.h"
 #include "support/TempFolder.h"
 
@@ -49,6 +52,21 @@ TEST(RitualLength, AboutWholeMinutesAtLeastOne) {
   const std::pair<int64_t, int32_t> cases[] = {{0, 1},       {29999, 1},   {89999, 1},  {90000, 2},
                                                {600000, 10}, {629999, 10}, {630000, 11}};
   for (const auto& [ms, minutes] : cases) EXPECT_EQ(AboutMinutes(ms), minutes) << ms;
+}
+
+// Past its budget, or cancelled, an estimate has no length: the ritual's length is unknown.
+TEST(RitualLength, AnEstimatePastItsBudgetHasNoLength) {
+  Folder f;
+  f.folder.Write("spells/rite.txt", "top:\r\n<pause> 1\r\n<gotolabel> top\r\n");
+  RunBudget budget(std::chrono::milliseconds(200));
+  EXPECT_EQ(RitualLengthWithin(f.folder.Path(), Ritual(5000), "User", budget), std::nullopt);
+  EXPECT_TRUE(budget.Exhausted());
+  f.folder.Write("spells/rite.txt", "<chant> Hail\r\n");
+  RunBudget cancelled;
+  cancelled.Cancel();
+  EXPECT_EQ(RitualLengthWithin(f.folder.Path(), Ritual(5000), "User", cancelled), std::nullopt);
+  RunBudget ample(std::chrono::seconds(60));
+  EXPECT_TRUE(RitualLengthWithin(f.folder.Path(), Ritual(5000), "User", ample).has_value());
 }
 
 }  // namespace

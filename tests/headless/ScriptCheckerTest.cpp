@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <new>
 #include <string>
@@ -149,6 +151,68 @@ TEST(CliCheck, PrintsFindingsOfEveryFileAndTellsByItsStatus) {
 
   EXPECT_EQ(test::RunCli({"check", "--home", folder, folder + "/missing.txt"}).status, 2);
   EXPECT_EQ(test::RunCli({"check", "--home", folder}).status, 2);
+}
+
+// With TMPDIR naming no folder, check threw out of its scratch folder and aborted (134); the
+// editors' Check and Load threw out of a Qt slot. The scratch copy goes to /tmp now.
+TEST(CliCheck, AMissingTemporaryFolderIsNoCrash) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  const std::string bad = home.Write("bad.txt", "<pause> 0\r\n").string();
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old != nullptr ? old : "";
+  ::setenv("TMPDIR", (home.Path() / "gone").c_str(), 1);
+  const test::CliOutput found = test::RunCli({"check", "--home", home.Path().string(), bad});
+  const std::vector<ScriptFinding> findings = CheckScript(home.Path(), Lines("<pause> 0\r\n"));
+  if (old != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(found.status, 1);
+  EXPECT_EQ(found.output, bad + ":1: error 1006: Invalid value (Script Processor - Pause)\n");
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].error.number, 1006);
+}
+
+// A loop that crawls through virtual time ran a check for days: it would take six hours of
+// virtual time in steps of a millisecond, once for each way of each IF. Within its budget the
+// check stops, says how far it got, and still reads the lines no run reached.
+constexpr const char* kCrawl =
+    "<if> 1 = 1\r\n<chant> yes\r\ntop:\r\n<pause> 1\r\n<gotolabel> top\r\nnot a command\r\n";
+
+TEST(CheckBudget, ACheckPastItsBudgetSaysHowFarItGot) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  RunBudget budget(std::chrono::milliseconds(300));
+  const CheckOutcome outcome = CheckScriptWithin(home.Path(), Lines(kCrawl), budget);
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.lines, 6);
+  EXPECT_EQ(outcome.linesReached, 4);      // a label is not run
+  ASSERT_EQ(outcome.findings.size(), 1u);  // the unreached last line, read
+  EXPECT_EQ(outcome.findings[0].line, 6);
+  const std::string text = IncompleteCheckText(outcome, budget);
+  EXPECT_TRUE(text.starts_with("The check stopped after 0.")) << text;
+  EXPECT_NE(text.find("having run 4 of 6 lines"), std::string::npos) << text;
+
+  RunBudget cancelled = RunBudget::Unlimited();
+  cancelled.Cancel();
+  EXPECT_FALSE(CheckScriptWithin(home.Path(), Lines(kCrawl), cancelled).complete);
+  RunBudget ample(std::chrono::seconds(60));
+  const CheckOutcome quick = CheckScriptWithin(home.Path(), Lines("<chant> hi\r\n"), ample);
+  EXPECT_TRUE(quick.complete);
+  EXPECT_EQ(IncompleteCheckText(quick, ample), "");
+}
+
+TEST(CheckBudget, TheToolHasTheSameBudgetAndAnOptionRaisesIt) {
+  test::TempFolder home;
+  test::MakeProgramFolder(home);
+  const std::string crawl = home.Write("crawl.txt", kCrawl).string();
+  const std::string folder = home.Path().string();
+  const test::CliOutput cut = test::RunCli({"check", "--home", folder, "--budget", "0.2", crawl});
+  EXPECT_EQ(cut.status, 3);
+  EXPECT_EQ(cut.output, crawl + ":6: error 1000: Syntax error (Script Processor)\n");
+  EXPECT_EQ(test::RunCli({"check", "--home", folder, "--budget", "x", crawl}).status, 2);
 }
 
 }  // namespace

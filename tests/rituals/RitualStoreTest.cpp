@@ -84,6 +84,19 @@ TEST_F(RitualStoreTest, AddingWritesTheIndexKeysAndTheThreeFiles) {
   EXPECT_EQ(store.ReadRitualNames(), (std::vector<std::string>{"Moon", "Moon"}));
 }
 
+// A ritual's notes are the user's own: made readable by the user alone (they were 0644).
+TEST_F(RitualStoreTest, NotesAreMadePrivate) {
+  Add("Moon");
+  const auto mode = [this](const char* name) {
+    return fs::status(folder.Path() / name).permissions() & fs::perms::all;
+  };
+  EXPECT_EQ(mode("notes/Moon.not"), fs::perms::owner_read | fs::perms::owner_write);
+  // A mode the user gave a file stays.
+  fs::permissions(folder.Path() / "notes/Moon.not", fs::perms::owner_all | fs::perms::group_read);
+  ASSERT_TRUE(store.SaveRitualFiles("Moon", {"<chant> Hail"}, "Candle", "Waning").Ok());
+  EXPECT_EQ(mode("notes/Moon.not"), fs::perms::owner_all | fs::perms::group_read);
+}
+
 TEST_F(RitualStoreTest, RemovalRewritesTheIndexAndKeepsTheFiles) {
   ASSERT_TRUE(store.CreateIndexIfMissing());
   for (const char* name : {"Moon", "Sun", "Star"}) Add(name);

@@ -2,9 +2,11 @@
 // the recording players play every file for 60 seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "support/TestProgram.h"
 #include "support/TestSession.h"
 
 namespace sylvor {
@@ -20,6 +22,61 @@ int64_t TimeOf(const test::TestSession& s, std::string_view kind, std::string_vi
     }
   }
   return -1;
+}
+
+// Any "://" address went to the players: a camera, a filter source, a raw connection to any
+// host. Only files, and the web when the user allows it, are played now; the rest raise 70.
+TEST(MediaCommands, OnlyFilesAndTheWebArePlayed) {
+  struct Case {
+    const char* line;
+    bool network;
+    const char* event;  // without its time
+  };
+  for (const Case& c : {
+           Case{"<backfile> av://v4l2:/dev/video0", true,
+                "error\t1\t1\t70\tScript Processor - BackFile"},
+           Case{"<vidfile> av://lavfi:testsrc", true,
+                "error\t1\t1\t70\tScript Processor - VidFile"},
+           Case{"<custfile> tcp://192.168.1.1:22", true,
+                "error\t1\t1\t70\tScript Processor - CustFile"},
+           Case{"<sound> edl://%3%a.mp3", true, "error\t1\t1\t70\tScript Processor, Sound"},
+           Case{"<backfile> file:///etc/passwd", true,
+                "error\t1\t1\t70\tScript Processor - BackFile"},
+           Case{"<backfile> HTTPS://example.org/a.mp3", true,
+                "media\tbackground\tfile\tHTTPS://example.org/a.mp3"},
+           Case{"<backfile> https://example.org/a.mp3", false,
+                "error\t1\t1\t70\tScript Processor - BackFile"},
+           Case{"<showimage> https://example.org/a.png,10,0,0", false,
+                "error\t1\t1\t70\tScript Processor - ShowImage"},
+       }) {
+    test::TestProgram t;
+    t.program.config.SetValue(Setting::chkEnableChar, 0);
+    t.program.config.NetworkAllowed = c.network;
+    const std::vector<std::string> events = t.RunScript(std::string(c.line) + "\n");
+    EXPECT_NE(std::find(events.begin(), events.end(), c.event), events.end())
+        << c.line << "\n"
+        << testing::PrintToString(events);
+  }
+}
+
+// A session file's video and audio follow the same rule: a refused address plays nothing.
+TEST(MediaCommands, ASessionFilesAddressesFollowTheSameRule) {
+  for (const bool network : {true, false}) {
+    test::TestSession s;
+    s.UseScript("<chant>");
+    s.program.config.SetValue(Setting::chkEnableAudio, 1);
+    s.program.config.AudioFile = "https://example.org/a.mp3";
+    s.program.config.SetValue(Setting::chkEnableVideo, 1);
+    s.program.config.VideoFile = "av://v4l2:/dev/video0";
+    s.program.config.NetworkAllowed = network;
+    s.Run();
+    std::string files;
+    for (const std::string& event : s.EventsOf("media")) {
+      if (event.find("\tfile\t") != std::string::npos) files += event.substr(event.find('\t'));
+    }
+    EXPECT_EQ(files.find("v4l2"), std::string::npos) << files;
+    EXPECT_EQ(files.find("example.org") != std::string::npos, network) << files;
+  }
 }
 
 TEST(MediaCommands, WaitsLastAsLongAsTheirSoundOrTone) {

@@ -38,6 +38,17 @@ TEST(IniDocument, NamesIgnoreLetterCaseAndTheFirstOfDuplicatesCounts) {
   EXPECT_TRUE(doc.Values("missing").empty());
 }
 
+// <loadvars> reads a section straight from the text, as a document would give it.
+TEST(IniDocument, ASectionReadFromTheTextIsTheDocumentsSection) {
+  const std::string_view text =
+      "[a]\r\n1=x\n[B]\r1 = first \r\n; 2=comment\r\n3\r\n2=two\r\n1=second\r\n[b]\r\n4=later\r\n";
+  for (const char* section : {"a", "b", "B", "c", ""}) {
+    EXPECT_EQ(IniDocument::SectionValues(text, section), IniDocument::Parse(text).Values(section))
+        << section;
+  }
+  EXPECT_EQ(IniDocument::SectionValues(text, "b").at("1"), "first");
+}
+
 TEST(IniDocument, SetReplacesInPlaceOrAddsAtTheEndOfItsSection) {
   IniDocument doc = IniDocument::Parse("[data]\r\nSpells = 0\r\n[List]\r\n");
   doc.Set("LIST", "list0", "Moon");
@@ -45,6 +56,16 @@ TEST(IniDocument, SetReplacesInPlaceOrAddsAtTheEndOfItsSection) {
   doc.Set("new", "key", "value");
   EXPECT_EQ(doc.Serialize(),
             "[data]\r\nSpells=1\r\n[List]\r\nlist0=Moon\r\n[new]\r\nkey=value\r\n");
+}
+
+// sy.ini holds the user's name and answers: made readable by the user alone (it was 0644).
+TEST(SettingsStore, ItsFilesAreMadePrivate) {
+  TestProgram t;
+  std::filesystem::remove(t.folder.Path() / "notes/sy.ini");
+  ASSERT_TRUE(t.program.store.WriteSetting(SettingsStore::kSettingsFile, "settings", "name", "Mo"));
+  EXPECT_EQ(std::filesystem::status(t.folder.Path() / "notes/sy.ini").permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(SettingsStore, ReadGivesTheDefaultWhenFileSectionOrKeyIsMissing) {

@@ -7,6 +7,7 @@
 #include "platform/qt/MediaLibrary.h"
 #include "platform/qt/SessionPlayers.h"
 #include "rituals/UserProfile.h"
+#include "rituals/qt/RitualLoading.h"
 #include "rituals/qt/RitualsPages.h"
 #include "shell/CommandLine.h"
 #include "shell/FlashNotice.h"
@@ -34,9 +35,10 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
   rituals_.applyPreferences = [this](Configuration& config) {
     ApplyPreferences(config, program_.preferences);
   };
+  rituals_.preferences = &program_.preferences;
   rituals_.ritualLoaded = [this](const std::string& ritual, int32_t minutes) {
     window_->ShowStatus(
-        QString("Loaded: %1 (about %2 min)").arg(QString::fromStdString(ritual)).arg(minutes));
+        QString("Loaded: %1 (%2)").arg(QString::fromStdString(ritual), AboutText(minutes)));
   };
   rituals_.loop = &loop_;
   rituals_.user = &program_.state.user;

@@ -225,7 +225,7 @@ void BookOfShadows::PrintRitual() {
 }
 
 void BookOfShadows::Load() {
-  LoadRitual(context_, {ChosenName(), ChosenName() + ".txt", "space.avi", "defaultsub.txt"});
+  LoadRitual(context_, {ChosenName(), ChosenName() + ".txt", "space.avi", "defaultsub.txt"}, this);
   hide();
 }
 

@@ -7,12 +7,15 @@
 
 namespace sylvor {
 
-CheckResults::CheckResults(const std::vector<ScriptFinding>& findings, QWidget* parent)
+CheckResults::CheckResults(const std::vector<ScriptFinding>& findings, QWidget* parent,
+                           const QString& note)
     : QDialog(parent) {
   setObjectName("checkResults");
   setWindowTitle(QStringLiteral("Sylvor: Check Ritual"));
   auto* layout = new QVBoxLayout(this);
-  auto* summary = new QLabel(findings.empty() ? QStringLiteral("No row would fail.")
+  const bool complete = note.isEmpty();
+  auto* summary = new QLabel(findings.empty() ? (complete ? QStringLiteral("No row would fail.")
+                                                          : QStringLiteral("No row failed."))
                                               : QStringLiteral("These rows would fail:"),
                              this);
   summary->setObjectName("summary");
@@ -30,6 +33,12 @@ CheckResults::CheckResults(const std::vector<ScriptFinding>& findings, QWidget* 
     list->setReadOnly(true);
     list->setAccessibleName(summary->text());
     layout->addWidget(list);
+  }
+  if (!complete) {
+    auto* unfinished = new QLabel(note, this);
+    unfinished->setObjectName("unfinished");
+    unfinished->setWordWrap(true);
+    layout->addWidget(unfinished);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,10 +8,12 @@
 namespace sylvor {
 
 // The rows of a ritual that would fail, as the editors' "Check" button shows them: one line per
-// row, "Row N: error NUMBER: TEXT (SOURCE)", or a line saying that no row would fail.
+// row, "Row N: error NUMBER: TEXT (SOURCE)", or a line saying that no row would fail; below
+// them `note`, when a check ran out of time, says how far it got.
 class CheckResults : public QDialog {
  public:
-  CheckResults(const std::vector<ScriptFinding>& findings, QWidget* parent = nullptr);
+  CheckResults(const std::vector<ScriptFinding>& findings, QWidget* parent = nullptr,
+               const QString& note = {});
 };
 
 }  // namespace sylvor

@@ -4,11 +4,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <memory>
 
 #include "headless/ScriptChecker.h"
 #include "rituals/PhraseButtons.h"
+#include "rituals/qt/BackgroundRun.h"
 #include "rituals/qt/CheckResults.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/RitualLoading.h"
@@ -166,9 +171,36 @@ void RitualEditor::reject() {
 }
 
 void RitualEditor::CheckRows() {
-  auto* results = new CheckResults(CheckScript(context_.folder.Root(), Draft().rows), this);
-  results->setAttribute(Qt::WA_DeleteOnClose);
-  results->open();
+  // The check runs on a thread of its own within its budget; meanwhile a progress box can
+  // cancel it, and keeps a second check from starting.
+  struct Job {
+    std::filesystem::path root;
+    std::vector<std::string> rows;
+    std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+    CheckOutcome outcome;
+  };
+  auto job = std::make_shared<Job>();
+  job->root = context_.folder.Root();
+  job->rows = Draft().rows;
+  auto* progress = new QProgressDialog(QStringLiteral("Checking the rows…"),
+                                       QStringLiteral("Cancel"), 0, 0, this);
+  progress->setObjectName("checking");
+  progress->setWindowTitle(QStringLiteral("Sylvor: Check Ritual"));
+  progress->setMinimumDuration(300);
+  progress->setAttribute(Qt::WA_DeleteOnClose);
+  connect(progress, &QProgressDialog::canceled, progress, [job] { job->budget->Cancel(); });
+  progress->open();
+  StartBackgroundRun(
+      this, job->budget,
+      [job] { job->outcome = CheckScriptWithin(job->root, job->rows, *job->budget); },
+      [this, job, progress = QPointer<QProgressDialog>(progress)] {
+        if (progress) progress->close();
+        auto* results = new CheckResults(
+            job->outcome.findings, this,
+            QString::fromStdString(IncompleteCheckText(job->outcome, *job->budget)));
+        results->setAttribute(Qt::WA_DeleteOnClose);
+        results->open();
+      });
 }
 
 RitualDraft RitualEditor::Draft() const {

@@ -2,10 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "headless/PreviewSession.h"
 #include "headless/RitualLength.h"
 #include "rituals/LoadRitualSession.h"
+#include "rituals/qt/BackgroundRun.h"
 
 namespace sylvor {
 
@@ -35,22 +39,71 @@ std::function<void(Configuration&)> Preparation(RitualsContext& context,
   };
 }
 
+// What an estimate needs, copied on the UI thread so that its own thread shares nothing with it.
+struct EstimateJob {
+  std::filesystem::path root;
+  std::string user;
+  std::function<void(Configuration&)> prepare;
+  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+  int32_t minutes = 0;
+
+  void Run() {
+    const std::optional<int64_t> length = RitualLengthWithin(root, prepare, user, *budget);
+    minutes = length ? AboutMinutes(*length) : 0;
+  }
+};
+
+std::shared_ptr<EstimateJob> MakeEstimateJob(RitualsContext& context, const RitualChoice& ritual) {
+  auto job = std::make_shared<EstimateJob>();
+  job->root = context.folder.Root();
+  job->user = context.user != nullptr ? context.user->name : std::string("User");
+  if (context.preferences != nullptr) {
+    job->prepare = [ritual, preferences = *context.preferences](Configuration& config) {
+      LoadRitualSession(config, ritual.script, ritual.video, ritual.subliminals);
+      ApplyPreferences(config, preferences);
+    };
+  } else {
+    job->prepare = Preparation(context, ritual);
+  }
+  return job;
+}
+
+// Counts the loads, so that an estimate that ends after another load says nothing.
+int loads = 0;
+
 }  // namespace
 
 QString AboutText(int32_t minutes) {
-  return QString("about %1 min").arg(minutes);
+  return minutes > 0 ? QString("about %1 min").arg(minutes) : QString("length unknown");
 }
 
 int32_t EstimateMinutes(RitualsContext& context, const RitualChoice& ritual) {
-  const std::string user = context.user != nullptr ? context.user->name : std::string("User");
-  return AboutMinutes(RitualLengthMs(context.folder.Root(), Preparation(context, ritual), user));
+  const std::shared_ptr<EstimateJob> job = MakeEstimateJob(context, ritual);
+  job->Run();
+  return job->minutes;
 }
 
-int32_t LoadRitual(RitualsContext& context, const RitualChoice& ritual) {
+void EstimateMinutesLater(RitualsContext& context, const RitualChoice& ritual, QObject* receiver,
+                          std::function<void(int32_t minutes)> done) {
+  const std::shared_ptr<EstimateJob> job = MakeEstimateJob(context, ritual);
+  StartBackgroundRun(
+      receiver, job->budget, [job] { job->Run(); },
+      [job, done = std::move(done)] {
+        if (done) done(job->minutes);
+      });
+}
+
+void LoadRitual(RitualsContext& context, const RitualChoice& ritual, QObject* receiver,
+                std::function<void(int32_t minutes)> done) {
   Preparation(context, ritual)(context.config);
-  const int32_t minutes = EstimateMinutes(context, ritual);
-  if (context.ritualLoaded) context.ritualLoaded(ritual.name, minutes);
-  return minutes;
+  const int load = ++loads;
+  EstimateMinutesLater(
+      context, ritual, receiver,
+      [&context, name = ritual.name, load, done = std::move(done)](int32_t minutes) {
+        if (load != loads) return;
+        if (context.ritualLoaded) context.ritualLoaded(name, minutes);
+        if (done) done(minutes);
+      });
 }
 
 void PreviewRitual(RitualsContext& context, const std::vector<std::string>& rows, QWidget* owner) {

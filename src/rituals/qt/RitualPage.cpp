@@ -78,7 +78,8 @@ void RitualPage::showEvent(QShowEvent* event) {
     move(screen->availableGeometry().center() - rect().center());
     placed_ = true;
   }
-  ShowEstimate(EstimateMinutes(context_, Choice()));
+  EstimateMinutesLater(context_, Choice(), this,
+                       [this](int32_t minutes) { ShowEstimate(minutes); });
   QWidget::showEvent(event);
 }
 
@@ -92,7 +93,7 @@ void RitualPage::ShowEstimate(int32_t minutes) {
 }
 
 void RitualPage::Start() {
-  ShowEstimate(LoadRitual(context_, Choice()));
+  LoadRitual(context_, Choice(), this, [this](int32_t minutes) { ShowEstimate(minutes); });
   hide();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtSessionViewFactory.h"
 #include "settings/Configuration.h"
+#include "settings/Preferences.h"
 
 namespace sylvor {
 
@@ -30,7 +31,11 @@ struct RitualsContext {
 
   // The user's preferences, put on top of every ritual loaded (and of its estimate and preview).
   std::function<void(Configuration&)> applyPreferences = {};
-  // A ritual was loaded for "Start Ritual": its name and about how many minutes it takes.
+  // The preferences themselves: a length estimate, which runs on a thread of its own, takes a
+  // copy of them. Without them it calls applyPreferences there, which must allow that.
+  const Preferences* preferences = nullptr;
+  // A ritual was loaded for "Start Ritual": its name and about how many minutes it takes (0:
+  // unknown, the estimate ran out of time).
   std::function<void(const std::string& ritual, int32_t minutes)> ritualLoaded = {};
   // What the editors' "Preview" runs a session with; without a loop there is no preview.
   EventLoop* loop = nullptr;

@@ -452,7 +452,7 @@ void SettingsWindow::Refresh() {
         break;
       }
       case C::kFlag:
-        static_cast<QCheckBox*>(control)->setChecked(ctx_.preferences.Value(row.name) == "1");
+        static_cast<QCheckBox*>(control)->setChecked(ctx_.preferences.FlagOn(row));
         break;
       case C::kVoice:
       case C::kPace: {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/MediaAddress.h"
 #include "platform/Wait.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/SessionPlayers.h"
@@ -164,6 +165,20 @@ TEST_F(MpvPlayerTest, ReportsPositionAndDurationWhilePlaying) {
   EXPECT_EQ(player.CurrentPosition(), 0);
 }
 
+// A ritual's address of any other kind reaches no device or socket: the player refuses it.
+TEST_F(MpvPlayerTest, AddressesOtherThanTheWebAreRefused) {
+  for (const std::string address : {"av://lavfi:sine=frequency=440", "tcp://127.0.0.1:9",
+                                    "av://v4l2:/dev/video0", "edl://a.mp3"}) {
+    testing::internal::CaptureStderr();
+    MpvPlayer player(MpvOptions{{"ao", "null"}});
+    player.SetFileName(address);
+    EXPECT_EQ(player.PlayState(), 0) << address;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("only local files and http or https"),
+              std::string::npos)
+        << address;
+  }
+}
+
 TEST_F(MpvPlayerTest, FilesThatCannotPlayEndAtOnceAndLeaveNothingPlaying) {
   // A server that takes connections and never answers.
   QTcpServer silent;
@@ -191,9 +206,11 @@ TEST_F(MpvPlayerTest, FilesThatCannotPlayEndAtOnceAndLeaveNothingPlaying) {
         EXPECT_EQ(player.CurrentPosition(), 0);
         EXPECT_EQ(player.FileName(), file);
       }
-      // Why is told on the error output.
-      EXPECT_NE(testing::internal::GetCapturedStderr().find("sylvor: cannot play " + file + ": "),
-                std::string::npos);
+      // Why is told on the error output, with the file by its name and an address by its host
+      // (no folder or path that could hold a personal value).
+      const std::string told = testing::internal::GetCapturedStderr();
+      EXPECT_NE(told.find("sylvor: cannot play " + LoggableText(file) + ": "), std::string::npos);
+      EXPECT_EQ(told.find(folder_.Path().string()), std::string::npos) << told;
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "rituals/PhraseButtons.h"
+#include "rituals/qt/BackgroundRun.h"
 #include "rituals/qt/RitualEditor.h"
 #include "rituals/qt/RitualsFixture.h"
 
@@ -152,6 +153,7 @@ TEST_F(RitualEditorTest, CheckListsTheRowsThatWouldFail) {
     QTest::keyClick(&Phrase(), Qt::Key_Return);
   }
   QTest::mouseClick(Button(editor, "Check"), Qt::LeftButton);
+  WaitForBackgroundRuns();  // the check runs on a thread of its own
   const auto* results = editor.findChild<QDialog*>("checkResults");
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(results->isVisible());

@@ -12,6 +12,7 @@
 
 #include "platform/qt/QtEventLoop.h"
 #include "platform/virtual/VirtualSessionViews.h"
+#include "rituals/qt/BackgroundRun.h"
 #include "rituals/qt/CategoryPage.h"
 #include "rituals/qt/RitualEditor.h"
 #include "rituals/qt/RitualLoading.h"
@@ -42,11 +43,13 @@ TEST_F(RitualLoadingTest, APageShowsHowLongItTakesAndTheLoadSaysSoWithThePrefere
   Button(catalogue, "Before sleep")->click();
   RitualPage* page = catalogue.findChild<RitualPage*>("cersleep");
   ASSERT_NE(page, nullptr);
+  WaitForBackgroundRuns();  // the estimate runs on a thread of its own
   EXPECT_EQ(page->findChild<QLabel*>("estimate")->text(), "about 2 min");
 
   hold = 20000;
   Button(*page, "Before sleep")->click();
   EXPECT_EQ(t.program.config.Value(Setting::sliderTextSpeed), 20000);
+  WaitForBackgroundRuns();
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_EQ(loaded[0], (std::pair<std::string, int32_t>{"Before sleep", 2}));
   EXPECT_EQ(page->findChild<QLabel*>("estimate")->text(), "about 2 min");
@@ -60,6 +63,24 @@ TEST_F(RitualLoadingTest, EstimatesFollowTheReadingPace) {
   const int32_t quick = EstimateMinutes(context, ritual);
   hold = 20000;
   EXPECT_EQ(EstimateMinutes(context, ritual) - quick, 3);  // eight pieces of 20 s more
+}
+
+// A ritual whose estimate would take days (a loop that crawls) is cut at the budget: the length
+// is unknown, the page says so, and the window answered all along.
+TEST_F(RitualLoadingTest, AnEstimatePastItsBudgetSaysTheLengthIsUnknown) {
+  t.folder.Write("spells/evening.txt", "top:\r\n<pause> 1\r\n<gotolabel> top\r\n");
+  CategoryPage catalogue(CategoryPageId::kCeremonies, context);
+  Button(catalogue, "Before sleep")->click();
+  RitualPage* page = catalogue.findChild<RitualPage*>("cersleep");
+  ASSERT_NE(page, nullptr);
+  Button(*page, "Before sleep")->click();
+  // The load itself is done before the estimate ends.
+  EXPECT_EQ(t.program.config.Value(Setting::sliderTextSpeed), 5000);
+  EXPECT_TRUE(loaded.empty());
+  WaitForBackgroundRuns();
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0], (std::pair<std::string, int32_t>{"Before sleep", 0}));
+  EXPECT_EQ(page->findChild<QLabel*>("estimate")->text(), "length unknown");
 }
 
 TEST_F(RitualLoadingTest, PreviewRunsTheRowsUnsavedUntilEscape) {

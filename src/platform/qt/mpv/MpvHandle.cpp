@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/MediaAddress.h"
+
 namespace sylvor {
 
 namespace {
@@ -31,6 +33,13 @@ const MpvOptions kProgramOptions = {
     {"network-timeout", "10"},
     {"vo", "null"},
     {"ao", "pipewire,pulse,alsa,null"},
+    // Files and the web only: what a ritual names opens no device, socket or other protocol of
+    // FFmpeg's (the rule the program applies first, told to the player as well), follows no
+    // reference out of a file and takes no unsafe entry from a playlist.
+    {"stream-lavf-o", "protocol_whitelist=[file,http,https,tcp,tls,crypto]"},
+    {"demuxer-lavf-o", "protocol_whitelist=[file,http,https,tcp,tls,crypto]"},
+    {"access-references", "no"},
+    {"load-unsafe-playlists", "no"},
 };
 
 }  // namespace
@@ -80,7 +89,8 @@ void MpvHandle::DrainEvents() {
     if (event->event_id == MPV_EVENT_NONE) break;
     if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
       const auto* message = static_cast<const mpv_event_log_message*>(event->data);
-      std::fprintf(stderr, "sylvor: mpv %s: %s", message->prefix, message->text);
+      std::fprintf(stderr, "sylvor: mpv %s: %s", message->prefix,
+                   LoggableText(message->text).c_str());
       continue;
     }
     if (event->event_id == MPV_EVENT_SET_PROPERTY_REPLY && event->error < 0) {

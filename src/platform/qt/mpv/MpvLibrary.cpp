@@ -12,7 +12,9 @@ namespace {
 class MpvTonePlayer : public TonePlayer {
  public:
   MpvTonePlayer(const MpvOptions& options, const PlayerNotices& notices)
-      : player_(options, notices) {}
+      : player_(options, notices) {
+    player_.AllowToneSource();
+  }
   void PlayTone(int32_t frequency, int32_t milliseconds) override {
     if (frequency < 37 || frequency > 32767 || milliseconds < 1) return;
     player_.SetPlayCount(1);

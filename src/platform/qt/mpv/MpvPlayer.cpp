@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/MediaAddress.h"
 #include "platform/qt/QtViews.h"
 #include "platform/qt/mpv/MpvImageWidget.h"
 #include "platform/qt/mpv/MpvVideoWidget.h"
@@ -87,7 +88,8 @@ void MpvPlayer::OnEvent(const mpv_event& event) {
       awaitingStart_ = false;
       break;
     case MPV_EVENT_FILE_LOADED:
-      qCInfo(mediaLog).noquote() << "media started:" << QString::fromStdString(fileName_);
+      qCInfo(mediaLog).noquote() << "media started:"
+                                 << QString::fromStdString(LoggableText(fileName_));
       break;
     case MPV_EVENT_COMMAND_REPLY:
       // Only the last load's answer counts; an older one's file was replaced.
@@ -144,7 +146,7 @@ void MpvPlayer::Load() {
 }
 
 void MpvPlayer::Failed(const char* why) {
-  std::fprintf(stderr, "sylvor: cannot play %s: %s\n", fileName_.c_str(), why);
+  std::fprintf(stderr, "sylvor: cannot play %s: %s\n", LoggableText(fileName_).c_str(), why);
   active_ = false;
   awaitingStart_ = false;
   paused_ = false;
@@ -158,6 +160,11 @@ void MpvPlayer::OnVideoReady() {
 }
 
 void MpvPlayer::SetFileName(const std::string& name) {
+  if (!toneSource_ && KindOfMediaName(name) == MediaAddressKind::kRefused) {
+    fileName_ = name;
+    Failed("only local files and http or https addresses are played");
+    return;
+  }
   fileName_ = name;
   position_ = 0;
   duration_ = 0;

@@ -23,7 +23,11 @@ class MpvPlayer : public MediaPlayer {
   MpvPlayer(QWidget* sessionWindow, const MpvOptions& options, PlayerNotices notices = {});
   ~MpvPlayer() override;
 
+  // A local file or an http/https address; any other "://" address is refused (see
+  // MediaAddress.h) unless the player makes its own tones.
   void SetFileName(const std::string& name) override;
+  // Lets the player open mpv's filter sources ("av://lavfi:"), for the tone it makes itself.
+  void AllowToneSource() { toneSource_ = true; }
   std::string FileName() const override { return fileName_; }
   void SetRate(double rate) override;
   double Rate() const override { return rate_; }
@@ -58,6 +62,7 @@ class MpvPlayer : public MediaPlayer {
 
   MpvHandle mpv_;
   PlayerNotices notices_;
+  bool toneSource_ = false;
   // After the handle it draws from, so that it goes first and lets go of the handle.
   OwnedWidget<QWidget> video_;
   bool videoReady_ = true;

@@ -1,0 +1,99 @@
+// The settings store's variables file (vars.ini) on any bytes, up to and past its limits: the
+// input is a file's text, repeated as often as its first byte says (so that a short input makes
+// a file of megabytes and a thousand sections), then after a NUL a section, a key and a value.
+// Reading a section gives values of at most 255 characters; a write either reads back as
+// written or, refused, leaves the file as it was.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FuzzScratch.h"
+#include "base/TextCodec.h"
+#include "platform/ErrorReporter.h"
+#include "platform/FileIo.h"
+#include "platform/virtual/VirtualPlatform.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+void Require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+// A name or value as a script can give one: no line break, no blanks around it, and for a
+// name nothing that ends a header or a key.
+std::string Plain(std::string_view text, bool name) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0' || (name && (c == '=' || c == ']'))) continue;
+    out += c;
+  }
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!out.empty() && blank(out.back())) out.pop_back();
+  while (!out.empty() &&
+         (blank(out.front()) || (name && (out.front() == '[' || out.front() == ';')))) {
+    out.erase(out.begin());
+  }
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  static const sylvor::ProgramFolder folder(sylvor::fuzz::ScratchFolder());
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const size_t split = input.find('\0');
+  const std::string_view unit = input.substr(0, split);
+  // Up to 8 MiB: twice the file's size limit.
+  const size_t repeat =
+      unit.empty() ? 1 : std::min<size_t>(1 + data[0] * 64u, (8u << 20) / unit.size() + 1);
+  std::string file;
+  file.reserve(unit.size() * repeat);
+  for (size_t i = 0; i < repeat; ++i) file += unit;
+
+  sylvor::VirtualPlatform platform;
+  sylvor::ErrorReporter reporter(platform.dialogs);
+  sylvor::SettingsStore store(folder, reporter);
+  const std::filesystem::path path = store.PathOf(sylvor::SettingsStore::kVariablesFile);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  }
+
+  std::string parts[3];
+  std::string_view rest = split == std::string_view::npos ? "" : input.substr(split + 1);
+  for (std::string& part : parts) {
+    const size_t end = rest.find('\0');
+    part = std::string(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  const std::string section = Plain(parts[0], true);
+  const std::string key = Plain(parts[1], true);
+  const std::string value = Plain(parts[2], false);
+
+  const auto values = store.ReadSection(sylvor::SettingsStore::kVariablesFile, section);
+  Require(values.has_value());
+  for (const auto& [k, v] : *values) {
+    Require(sylvor::Utf8Prefix(v, 255).size() == v.size());
+  }
+  // A name or value that is not UTF-8 makes the file read as Windows-1252, which changes it.
+  if (key.empty() || !sylvor::IsValidUtf8(section + key + value)) return 0;
+  const std::string stored = Plain(sylvor::Utf8Prefix(value, 255), false);
+  if (stored.empty()) return 0;
+  const bool written =
+      store.WriteSettings(sylvor::SettingsStore::kVariablesFile, section, {{key, stored}});
+  const std::optional<std::string> after = sylvor::ReadFileBytes(path);
+  Require(after.has_value());
+  if (written) {
+    Require(store.ReadSetting(sylvor::SettingsStore::kVariablesFile, section, key, "") == stored);
+  } else {
+    Require(*after == file);  // nothing lost, nothing half written
+  }
+  return 0;
+}
