@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CalendarCommand.h"
 #include "CheckCommand.h"
 #include "ConfigCommand.h"
 #include "RitualsCommand.h"
@@ -16,6 +17,7 @@ void PrintUsage(std::ostream& out) {
          "       sylvor-cli config [--home DIR] [CONFIG-OPS]\n"
          "       sylvor-cli rituals [--home DIR] ACTION\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
+         "       sylvor-cli calendar [--from YYYY-MM-DD] [--days N] [--south]\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -70,7 +72,14 @@ void PrintUsage(std::ostream& out) {
          "check runs each FILE as run does, again with each IF it reaches decided the other\n"
          "way and with a key pressed whenever it waits for one, and looks at the lines no run\n"
          "reaches. It prints FILE:LINE: error NUMBER: TEXT (SOURCE) for every line that would\n"
-         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n";
+         "fail; the exit status is 1 when it printed any, 2 when a FILE cannot be read.\n"
+         "\n"
+         "calendar prints the moon's principal phases and the sabbats from the start of FROM\n"
+         "(default today) for N days (default 30), one a line: TIME<TAB>EVENT, TIME in local\n"
+         "time with its offset (2027-03-20T20:24+00:00), EVENT new moon, first quarter, full\n"
+         "moon, last quarter or a sabbat (Samhain, Yule, Imbolc, Ostara, Beltane, Litha,\n"
+         "Lughnasadh, Mabon). --south turns the Wheel for the Southern hemisphere: Yule at\n"
+         "the June solstice.\n";
 }
 
 }  // namespace
@@ -93,6 +102,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "rituals") {
     const int status = sylvor::cli::RitualsCommand({args.begin() + 1, args.end()});
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "calendar") {
+    const int status = sylvor::cli::CalendarCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }
