@@ -12,6 +12,8 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtSessionViewFactory.h"
 #include "settings/Configuration.h"
+#include "year/Astronomy.h"
+#include "year/LocalTime.h"
 
 namespace sylvor {
 
@@ -37,6 +39,9 @@ struct RitualsContext {
   const UserValues* user = nullptr;
   PlayerMaker players = {};
   ScreenChooser sessionScreen = {};
+  // The clock and zone a page's timing is told by; the system's when unset.
+  std::function<Instant()> now = {};
+  const TimeZone* zone = nullptr;
 };
 
 }  // namespace sylvor
