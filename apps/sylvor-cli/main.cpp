@@ -7,6 +7,7 @@
 #include "CalendarCommand.h"
 #include "CheckCommand.h"
 #include "ConfigCommand.h"
+#include "JournalCommand.h"
 #include "RitualsCommand.h"
 #include "RunCommand.h"
 
@@ -18,6 +19,7 @@ void PrintUsage(std::ostream& out) {
          "       sylvor-cli rituals [--home DIR] ACTION\n"
          "       sylvor-cli check [--home DIR] FILE...\n"
          "       sylvor-cli calendar [--from YYYY-MM-DD] [--days N] [--south]\n"
+         "       sylvor-cli journal [--home DIR] [--json]\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -79,7 +81,12 @@ void PrintUsage(std::ostream& out) {
          "time with its offset (2027-03-20T20:24+00:00), EVENT new moon, first quarter, full\n"
          "moon, last quarter or a sabbat (Samhain, Yule, Imbolc, Ostara, Beltane, Litha,\n"
          "Lughnasadh, Mabon). --south turns the Wheel for the Southern hemisphere: Yule at\n"
-         "the June solstice.\n";
+         "the June solstice.\n"
+         "\n"
+         "journal prints the ritual journal, the sessions the program ran, newest first: when,\n"
+         "which ritual, how long, how it ended, and the reflection on the next line. --json\n"
+         "prints a JSON array, oldest first, of {start (UTC), ritual, seconds, ending (end,\n"
+         "escape or quit), reflection}.\n";
 }
 
 }  // namespace
@@ -107,6 +114,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "calendar") {
     const int status = sylvor::cli::CalendarCommand({args.begin() + 1, args.end()});
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "journal") {
+    const int status = sylvor::cli::JournalCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }

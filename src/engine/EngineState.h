@@ -34,6 +34,8 @@ struct EngineState {
   void RequestQuit() { quitRequested = stopRequested = true; }
   // Clears a stop request, but never the stop of a quitting program.
   void ClearStop() { stopRequested = quitRequested; }
+  // Escape was pressed since the session began (the journal tells an Escape from an end).
+  bool escapePressed = false;
   KeyboardState keys;
   std::array<std::string, 256> variables;
   UserValues user;

@@ -30,9 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes `bytes` to a fresh temporary file beside `path`, with the old file's permissions, and
-// flushes it; the file, or nothing when anything failed (nothing is left behind then).
-std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view bytes) {
+// Writes `bytes` to a fresh temporary file beside `path`, with the old file's permissions (or
+// the owner's alone), and flushes it; the file, or nothing when anything failed (nothing is
+// left behind then).
+std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view bytes,
+                                         FileAccess access = FileAccess::kKeep) {
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   // A file without write bits is read-only even for the superuser, who passes access().
@@ -43,11 +45,12 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 
   std::optional<LockedFile> temp = LockedFile::Create(TempTemplateFor(path));
   if (!temp) return std::nullopt;
-  const mode_t mode = exists ? (existing.st_mode & 07777) : [] {
+  const mode_t inherited = exists ? (existing.st_mode & 07777) : [] {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
   }();
+  const mode_t mode = access == FileAccess::kPrivate ? 0600 : inherited;
   if (!temp->SetMode(mode) || !temp->Write(bytes) || !temp->Sync()) {
     ::unlink(temp->Path().c_str());
     return std::nullopt;
@@ -57,11 +60,11 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
   // A batch that a killed writer left half done goes first, or finishing it later would put
   // its older files over this one.
   FinishInterruptedWrites({path.parent_path()});
-  const std::optional<LockedFile> temp = WriteTemporary(path, bytes);
+  const std::optional<LockedFile> temp = WriteTemporary(path, bytes, access);
   if (!temp) return false;
   if (::rename(temp->Path().c_str(), path.c_str()) != 0) {
     ::unlink(temp->Path().c_str());

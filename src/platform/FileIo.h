@@ -18,7 +18,10 @@ namespace sylvor {
 // a temporary file in the same folder is written, flushed and renamed over it, and the folder is
 // flushed. The folder must exist; a read-only file stays untouched. False when anything failed
 // (the old file is whole).
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// With kPrivate the file is readable and writable by its owner only, whatever it was before.
+enum class FileAccess { kKeep, kPrivate };
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                       FileAccess access = FileAccess::kKeep);
 
 // Several files replaced together, all or none: Stage writes each to a temporary file beside
 // it, Commit renames them all into place. What is not committed is removed with the batch, so a
