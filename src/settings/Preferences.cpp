@@ -75,6 +75,15 @@ constexpr PreferenceRow kRows[] = {
     {G::kScreen, C::kMonitor, kMonitorPreference, "Screen for sessions", {}, 1, true},
 
     {G::kSafety, C::kFlag, kReduceFlashingPreference, "Reduce flashing", {}, 1, true},
+
+    {G::kPractice, C::kFlag, kSouthernHemispherePreference, "Southern hemisphere", {}, 1, true},
+    {G::kPractice,
+     C::kFlag,
+     kNoReflectionPreference,
+     "Do not ask \"How was it?\" after a session",
+     {},
+     1,
+     true},
 };
 
 // The option group of an option button's row.

@@ -13,7 +13,14 @@
 namespace sylvor {
 
 // The groups of the Settings window, in the order it shows them.
-enum class PreferenceGroup { kReading, kSoundAndPicture, kSubliminals, kScreen, kSafety };
+enum class PreferenceGroup {
+  kReading,
+  kSoundAndPicture,
+  kSubliminals,
+  kScreen,
+  kSafety,
+  kPractice
+};
 
 // How the Settings window edits a preference.
 enum class PreferenceControl {
@@ -54,6 +61,10 @@ inline constexpr std::string_view kReduceFlashingPreference = "reduceflashing";
 inline constexpr std::string_view kTextSizePreference = "textsize";
 inline constexpr std::string_view kTextColorPreference = "textcolor";
 inline constexpr std::string_view kTextBackColorPreference = "textbackcolor";
+// The Wheel of the Year turns for the Southern hemisphere (Yule at the June solstice).
+inline constexpr std::string_view kSouthernHemispherePreference = "southernhemisphere";
+// No "How was it?" after a session.
+inline constexpr std::string_view kNoReflectionPreference = "noreflection";
 // The section of sy.ini that holds them.
 inline constexpr std::string_view kPreferencesSection = "preferences";
 
@@ -73,6 +84,10 @@ class Preferences {
 
   std::string Monitor() const { return Value(kMonitorPreference).value_or(""); }
   bool ReduceFlashing() const { return Value(kReduceFlashingPreference).value_or("0") == "1"; }
+  bool SouthernHemisphere() const {
+    return Value(kSouthernHemispherePreference).value_or("0") == "1";
+  }
+  bool AskReflection() const { return Value(kNoReflectionPreference).value_or("0") != "1"; }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

@@ -392,7 +392,8 @@ TEST_F(KillTest, JournalEntryAdded) {
   const ProgramFolder folder{home.Path()};
   const RitualJournal journal{folder};
   std::vector<JournalEntry> first;
-  for (int64_t stamp = -20; stamp < 0; ++stamp) first.push_back(test::JournalEntryOfSave(stamp));
+  for (int64_t stamp = 1000; stamp < 1020; ++stamp)
+    first.push_back(test::JournalEntryOfSave(stamp));
   while (!Enough()) {
     ASSERT_TRUE(journal.Save(first));
     bool killed = false;

@@ -34,7 +34,10 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
   rituals_.applyPreferences = [this](Configuration& config) {
     ApplyPreferences(config, program_.preferences);
   };
+  journal_ = std::make_unique<JournalKeeper>(
+      rituals_, [this] { return program_.preferences.AskReflection(); });
   rituals_.ritualLoaded = [this](const std::string& ritual, int32_t minutes) {
+    journal_->RitualLoaded(ritual);
     window_->ShowStatus(
         QString("Loaded: %1 (about %2 min)").arg(QString::fromStdString(ritual)).arg(minutes));
   };
@@ -51,6 +54,9 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
       });
   window_->SetSessionScreen([this] { return SessionScreen(); });
   window_->SetBeforeSession([this] { ShowFlashNoticeOnce(program_.store, dialogs_); });
+  window_->SetSessionEnded([this](const SessionRecord& session) {
+    journal_->SessionEnded(session.start, session.seconds, session.ending);
+  });
   window_->openProfile = [this] { OpenProfile(); };
   window_->openSettings = [this] { OpenSettings(); };
   escapeCloses_ = std::make_unique<EscapeCloses>(window_.get());

@@ -10,6 +10,7 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "rituals/qt/JournalKeeper.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "session/Program.h"
@@ -49,6 +50,8 @@ class DesktopProgram {
   Program program_;
   SystemPrinters printers_;
   RitualsContext rituals_;
+  // Writes each session into the journal and asks "How was it?".
+  std::unique_ptr<JournalKeeper> journal_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<EscapeCloses> escapeCloses_;
   QPointer<ProfileWindow> profile_;

@@ -55,6 +55,10 @@ class MainWindow : public QWidget, public ShellView {
   void SetBeforeSession(std::function<void()> action) {
     shell_.Starter().beforeSession = std::move(action);
   }
+  // Runs after each session that ran, for the journal.
+  void SetSessionEnded(std::function<void(const SessionRecord&)> action) {
+    shell_.Starter().sessionEnded = std::move(action);
+  }
 
   // ShellView
   void RequestClose() override { close(); }
