@@ -44,15 +44,18 @@ SabbatDate DateOf(Sabbat sabbat, Hemisphere hemisphere) {
   return kNorthernDates[hemisphere == Hemisphere::kNorthern ? index : (index + 4) % 8];
 }
 
+// Near the 21st of March, June, September or December the sun reaches the longitude.
+Instant SolarNear(double sunLongitude, int year) {
+  const unsigned month = 3 + static_cast<unsigned>(sunLongitude / 90) * 3;
+  return Instant{std::chrono::sys_days(std::chrono::year_month_day(
+      std::chrono::year(year), std::chrono::month(month), std::chrono::day(21)))};
+}
+
 // The sabbat's moment in a calendar year.
 Instant SabbatIn(Sabbat sabbat, int year, Hemisphere hemisphere, const TimeZone& zone) {
   const SabbatDate date = DateOf(sabbat, hemisphere);
   if (date.solar) {
-    // Near the 21st of the month the sun reaches the longitude.
-    const unsigned month = 3 + static_cast<unsigned>(date.sunLongitude / 90) * 3;
-    const Instant near{std::chrono::sys_days(std::chrono::year_month_day(
-        std::chrono::year(year), std::chrono::month(month), std::chrono::day(21)))};
-    return FindSunLongitude(date.sunLongitude, near);
+    return FindSunLongitude(date.sunLongitude, SolarNear(date.sunLongitude, year));
   }
   return StartOfLocalDay(
       std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(date.month),
@@ -82,9 +85,16 @@ std::string_view PrincipalPhaseName(PrincipalPhase phase) {
 std::vector<YearEvent> SabbatsBetween(Instant from, Instant to, Hemisphere hemisphere,
                                       const TimeZone& zone) {
   std::vector<YearEvent> events;
-  for (int year = YearOf(from) - 1; year <= YearOf(to) + 1; ++year) {
+  // Every sabbat of a year falls well inside it, whatever the zone.
+  for (int year = YearOf(from); year <= YearOf(to); ++year) {
     for (size_t i = 0; i < kSabbatNames.size(); ++i) {
       const Sabbat sabbat = static_cast<Sabbat>(i);
+      // A solstice or equinox is sought only near the range: each search costs a millisecond.
+      const SabbatDate date = DateOf(sabbat, hemisphere);
+      if (date.solar) {
+        const Instant rough = SolarNear(date.sunLongitude, year);
+        if (rough + days(3) < from || rough - days(3) >= to) continue;
+      }
       const Instant when = SabbatIn(sabbat, year, hemisphere, zone);
       if (when >= from && when < to) events.push_back({when, std::nullopt, sabbat});
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/MediaLibrary.h"
 #include "platform/qt/SessionPlayers.h"
 #include "rituals/UserProfile.h"
+#include "rituals/WheelRites.h"
 #include "rituals/qt/RitualsPages.h"
 #include "shell/CommandLine.h"
 #include "shell/FlashNotice.h"
@@ -41,6 +42,10 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
     window_->ShowStatus(
         QString("Loaded: %1 (about %2 min)").arg(QString::fromStdString(ritual)).arg(minutes));
   };
+  rituals_.hemisphere = [this] {
+    return program_.preferences.SouthernHemisphere() ? Hemisphere::kSouthern
+                                                     : Hemisphere::kNorthern;
+  };
   rituals_.loop = &loop_;
   rituals_.user = &program_.state.user;
   rituals_.players = [this](QWidget* sessionWindow) { return MakePlayers(sessionWindow); };
@@ -59,6 +64,13 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
   });
   window_->openProfile = [this] { OpenProfile(); };
   window_->openSettings = [this] { OpenSettings(); };
+  window_->openCalendar = [this] { OpenCalendar(); };
+  window_->Year().hemisphere = rituals_.hemisphere;
+  window_->Year().openCalendar = [this] { OpenCalendar(); };
+  window_->Year().openRite = [this](Sabbat sabbat) {
+    OpenCalendar();
+    calendar_->OpenRitual(std::string(SabbatRitePage(sabbat)));
+  };
   escapeCloses_ = std::make_unique<EscapeCloses>(window_.get());
   qApp->installEventFilter(escapeCloses_.get());
   dialogs_.SetParent(window_.get());
@@ -67,6 +79,7 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
 DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(escapeCloses_.get());
   settings_.reset();
+  calendar_.reset();
   delete profile_.data();
 }
 
@@ -95,6 +108,13 @@ void DesktopProgram::OpenSettings() {
   settings_->show();
   settings_->raise();
   settings_->activateWindow();
+}
+
+void DesktopProgram::OpenCalendar() {
+  if (!calendar_) calendar_ = std::make_unique<CalendarWindow>(rituals_);
+  calendar_->show();
+  calendar_->raise();
+  calendar_->activateWindow();
 }
 
 QScreen* DesktopProgram::SessionScreen() const {

@@ -10,6 +10,7 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "rituals/qt/CalendarWindow.h"
 #include "rituals/qt/JournalKeeper.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
@@ -38,6 +39,7 @@ class DesktopProgram {
   Program& Parts() { return program_; }
   void OpenProfile();
   void OpenSettings();
+  void OpenCalendar();
 
  private:
   // The screen the Settings window chose; none (the main window's) when it is not attached.
@@ -57,6 +59,7 @@ class DesktopProgram {
   QPointer<ProfileWindow> profile_;
   // Owned here, so that a change still waiting to be saved is saved when the program quits.
   std::unique_ptr<SettingsWindow> settings_;
+  std::unique_ptr<CalendarWindow> calendar_;
 };
 
 }  // namespace sylvor

@@ -14,6 +14,7 @@
 #include "settings/Configuration.h"
 #include "year/Astronomy.h"
 #include "year/LocalTime.h"
+#include "year/Wheel.h"
 
 namespace sylvor {
 
@@ -42,6 +43,8 @@ struct RitualsContext {
   // The clock and zone a page's timing is told by; the system's when unset.
   std::function<Instant()> now = {};
   const TimeZone* zone = nullptr;
+  // The hemisphere the Wheel of the Year turns for; the Northern when unset.
+  std::function<Hemisphere()> hemisphere = {};
 };
 
 }  // namespace sylvor
