@@ -113,7 +113,11 @@ void CalendarWindow::ShowDay(year_month_day day) {
 
 std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
   std::vector<TimedRitual> rituals;
-  for (const RitualPageSpec& page : RitualPages()) {
+  std::vector<const RitualPageSpec*> pages;
+  for (const RitualPageSpec& page : RitualPages()) pages.push_back(&page);
+  for (const RitualPageSpec& page : WheelRitePages()) pages.push_back(&page);
+  for (const RitualPageSpec* spec : pages) {
+    const RitualPageSpec& page = *spec;
     std::optional<Sabbat> sabbat;
     for (int i = 0; i < 8; ++i) {
       if (SabbatRitePage(static_cast<Sabbat>(i)) == page.page) sabbat = static_cast<Sabbat>(i);
@@ -157,7 +161,7 @@ void CalendarWindow::ComputeMonth(int year, int month) {
     std::string rite;
     if (!event.phase) {
       const std::string_view page = SabbatRitePage(event.sabbat);
-      if (FindRitualPage(page)) rite = page;
+      if (FindAnyRitualPage(page)) rite = page;
     }
     const QString text = event.phase ? time + QStringLiteral("  ") + Q(event.Name())
                                      : Q(event.Name()) + QStringLiteral(" (sabbat)");
@@ -213,7 +217,7 @@ void CalendarWindow::OpenChosen() {
 }
 
 RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
-  const RitualPageSpec* spec = FindRitualPage(page);
+  const RitualPageSpec* spec = FindAnyRitualPage(page);
   if (spec == nullptr) return nullptr;
   QPointer<RitualPage>& window = pages_[page];
   if (!window) window = new RitualPage(*spec, context_, this);

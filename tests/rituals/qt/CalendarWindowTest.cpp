@@ -72,6 +72,15 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->isVisible());
 
+  // The sabbat's line opens its rite, and the esbat suits the full moon's day.
+  EXPECT_TRUE(fullMoon.contains("Suits: Full moon esbat"));
+  EXPECT_EQ(Day(window, 21).front(), "Yule (sabbat)");
+  window.findChild<QPushButton*>("openRitual")->click();
+  const RitualPage* rite = window.findChild<RitualPage*>("sabyule");
+  ASSERT_NE(rite, nullptr);
+  EXPECT_TRUE(rite->isVisible());
+  EXPECT_EQ(rite->windowTitle(), "Yule");
+
   // The Wheel turns the other way in the south.
   side = Hemisphere::kSouthern;
   window.hide();
