@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "CalendarCommand.h"
 #include "CheckCommand.h"
 #include "ConfigCommand.h"
+#include "JournalCommand.h"
 #include "RitualsCommand.h"
 #include "RunCommand.h"
 #include "SpeechCommands.h"
@@ -22,6 +24,8 @@ void PrintUsage(std::ostream& out) {
          "       sylvor-cli say [--voice NAME] [--rate N] [--pitch N] [--volume N] --out FILE.wav "
          "TEXT\n"
          "       sylvor-cli narration SCRIPT\n"
+         "       sylvor-cli calendar [--from YYYY-MM-DD] [--days N] [--south]\n"
+         "       sylvor-cli journal [--home DIR] [--json]\n"
          "\n"
          "Runs a whole session in virtual time and prints one event a line:\n"
          "TIME<TAB>EVENT[<TAB>FIELD...]. With SCRIPT the session is a prepared ritual with\n"
@@ -89,7 +93,19 @@ void PrintUsage(std::ostream& out) {
          "(\\pau=MS\\, \\spd=N\\, \\pit=N\\, \\vol=N\\) applied; --rate and --pitch 50 to 200\n"
          "(100 the voice's normal), --volume 0 to 100.\n"
          "narration lists FILE<TAB>TEXT for each piece the <chant> lines of SCRIPT show: an\n"
-         "author's recording of the piece saved as voices/FILE is heard instead of the voice.\n";
+         "author's recording of the piece saved as voices/FILE is heard instead of the voice.\n"
+         "\n"
+         "calendar prints the moon's principal phases and the sabbats from the start of FROM\n"
+         "(default today) for N days (default 30), one a line: TIME<TAB>EVENT, TIME in local\n"
+         "time with its offset (2027-03-20T20:24+00:00), EVENT new moon, first quarter, full\n"
+         "moon, last quarter or a sabbat (Samhain, Yule, Imbolc, Ostara, Beltane, Litha,\n"
+         "Lughnasadh, Mabon). --south turns the Wheel for the Southern hemisphere: Yule at\n"
+         "the June solstice.\n"
+         "\n"
+         "journal prints the ritual journal, the sessions the program ran, newest first: when,\n"
+         "which ritual, how long, how it ended, and the reflection on the next line. --json\n"
+         "prints a JSON array, oldest first, of {start (UTC), ritual, seconds, ending (end,\n"
+         "escape or quit), reflection}.\n";
 }
 
 int RunCommandLine(int argc, char** argv) {
@@ -118,6 +134,16 @@ int RunCommandLine(int argc, char** argv) {
     const int status = args[0] == "voices" ? sylvor::cli::VoicesCommand(rest)
                        : args[0] == "say"  ? sylvor::cli::SayCommand(rest)
                                            : sylvor::cli::NarrationCommand(rest);
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "calendar") {
+    const int status = sylvor::cli::CalendarCommand({args.begin() + 1, args.end()});
+    if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
+    return status;
+  }
+  if (args[0] == "journal") {
+    const int status = sylvor::cli::JournalCommand({args.begin() + 1, args.end()});
     if (status == sylvor::cli::kUsageError) PrintUsage(std::cerr);
     return status;
   }

@@ -46,6 +46,8 @@ struct EngineState {
   void RequestQuit() { quitRequested = stopRequested = true; }
   // Clears a stop request, but never the stop of a quitting program.
   void ClearStop() { stopRequested = quitRequested; }
+  // Escape was pressed since the session began (the journal tells an Escape from an end).
+  bool escapePressed = false;
   KeyboardState keys;
   // The <chant> being shown, so that the session finds the author's recordings of its pieces.
   TextOrigin chantOrigin;

@@ -15,7 +15,7 @@ bool IsWatchedKey(const KeyboardState& keys, std::string_view name) {
 }  // namespace
 
 void HandleKeyDown(EngineState& state, int code) {
-  if (code == kEscapeKey) state.stopRequested = true;
+  if (code == kEscapeKey) state.stopRequested = state.escapePressed = true;
   const std::string_view name = KeyName(code);
   state.keys.lastKey.assign(name);
   if (!name.empty()) state.keys.earlyKey.assign(name);

@@ -98,6 +98,15 @@ constexpr PreferenceRow kRows[] = {
      0,
      0,
      true},
+
+    {G::kPractice, C::kFlag, kSouthernHemispherePreference, "Southern hemisphere", {}, 1, true},
+    {G::kPractice,
+     C::kFlag,
+     kNoReflectionPreference,
+     "Do not ask \"How was it?\" after a session",
+     {},
+     1,
+     true},
 };
 
 // The option group of an option button's row.

@@ -14,7 +14,15 @@
 namespace sylvor {
 
 // The groups of the Settings window, in the order it shows them.
-enum class PreferenceGroup { kReading, kVoice, kSoundAndPicture, kSubliminals, kScreen, kSafety };
+enum class PreferenceGroup {
+  kReading,
+  kVoice,
+  kSoundAndPicture,
+  kSubliminals,
+  kScreen,
+  kSafety,
+  kPractice
+};
 
 // How the Settings window edits a preference.
 enum class PreferenceControl {
@@ -66,6 +74,10 @@ inline constexpr std::string_view kVoiceRatePreference = "voicerate";
 inline constexpr std::string_view kVoicePitchPreference = "voicepitch";
 inline constexpr std::string_view kVoiceVolumePreference = "voicevolume";
 inline constexpr std::string_view kVoicePacePreference = "voicepace";
+// The Wheel of the Year turns for the Southern hemisphere (Yule at the June solstice).
+inline constexpr std::string_view kSouthernHemispherePreference = "southernhemisphere";
+// No "How was it?" after a session.
+inline constexpr std::string_view kNoReflectionPreference = "noreflection";
 // The section of sy.ini that holds them.
 inline constexpr std::string_view kPreferencesSection = "preferences";
 
@@ -95,6 +107,10 @@ class Preferences {
   bool FlagOn(const PreferenceRow& row) const {
     return Value(row.name).value_or(row.initiallyOn ? "1" : "0") == "1";
   }
+  bool SouthernHemisphere() const {
+    return Value(kSouthernHemispherePreference).value_or("0") == "1";
+  }
+  bool AskReflection() const { return Value(kNoReflectionPreference).value_or("0") != "1"; }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

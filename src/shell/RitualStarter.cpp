@@ -1,5 +1,6 @@
 #include "shell/RitualStarter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -79,6 +80,9 @@ void RitualStarter::Run() {
   }
   const SessionLaunch launch{static_cast<int16_t>(config.Checked(Setting::optFullScreen) ? 2 : 0),
                              !commandLineGo_, commandLineExit_};
+  started_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  startTick_ = ctx_.loop.TickCount();
+  ctx_.state.escapePressed = false;
   session_ = std::make_unique<SessionWindow>(ctx_, launch, views_);
   session_->Run();
   if (session_->Lingering()) {
@@ -88,6 +92,15 @@ void RitualStarter::Run() {
     return;
   }
   session_.reset();
+  Record(ctx_.state.quitRequested   ? SessionEnding::kQuit
+         : ctx_.state.escapePressed ? SessionEnding::kEscape
+                                    : SessionEnding::kEnd);
+}
+
+void RitualStarter::Record(SessionEnding ending) {
+  if (!sessionEnded) return;
+  const int64_t elapsed = std::max<int64_t>(0, ctx_.loop.TickCount() - startTick_);
+  sessionEnded({started_, (elapsed + 500) / 1000, ending});
 }
 
 void RitualStarter::StopSubliminals() {
@@ -95,6 +108,7 @@ void RitualStarter::StopSubliminals() {
   session_->EndSubliminalSession();
   session_.reset();
   shell_.SetSubliminalsRunning(false);
+  Record(ctx_.state.quitRequested ? SessionEnding::kQuit : SessionEnding::kEnd);
 }
 
 }  // namespace sylvor

@@ -4,13 +4,22 @@
 #include <functional>
 #include <memory>
 
+#include "engine/SessionEnding.h"
 #include "platform/Dialogs.h"
 #include "platform/SessionViews.h"
 #include "session/SessionContext.h"
 #include "session/SessionWindow.h"
 #include "shell/ShellView.h"
+#include "year/Astronomy.h"
 
 namespace sylvor {
+
+// A session that ran, for the journal.
+struct SessionRecord {
+  Instant start;
+  int64_t seconds = 0;
+  SessionEnding ending = SessionEnding::kEnd;
+};
 
 // "Start Ritual": checks that the enabled components have their files, hides the program for
 // the pop-up and background kinds and waits for their start time, then runs the session.
@@ -53,6 +62,9 @@ class RitualStarter {
   // Runs once the checks have passed, before the session window is made (the first-session
   // notice); not for a ritual the command line starts, where nobody may be there to answer.
   std::function<void()> beforeSession;
+  // Runs when a session that began has ended, however it ended (not when a check failed or a
+  // delayed start was cancelled).
+  std::function<void(const SessionRecord&)> sessionEnded;
 
  private:
   // The message of the first check that fails, or nothing.
@@ -60,12 +72,15 @@ class RitualStarter {
   // Waits for a delayed start; false when it was cancelled.
   bool WaitForStart(int64_t milliseconds);
   void Run();
+  void Record(SessionEnding ending);
 
   SessionContext ctx_;
   Dialogs& dialogs_;
   ShellView& shell_;
   SessionViewFactory& views_;
   std::unique_ptr<SessionWindow> session_;  // kept while a subliminals-only session runs
+  Instant started_{};
+  int64_t startTick_ = 0;
   bool busy_ = false;
   bool startNow_ = false;
   bool cancelled_ = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rituals/RitualJournal.h"
+
 namespace sylvor::test {
 
 // What save number `stamp` writes, as a user types it: rows, inventory and notes of a ritual,
@@ -49,6 +51,14 @@ struct ProfileContent {
 inline ProfileContent ProfileOfSave(int64_t stamp) {
   return {"Name of save " + std::to_string(stamp), "Trigger " + std::to_string(stamp),
           stamp % 2 == 0};
+}
+
+// The journal entry that save number `stamp` adds, its reflection's length varying.
+inline JournalEntry JournalEntryOfSave(int64_t stamp) {
+  return {Instant(std::chrono::seconds(1'800'000'000 + stamp * 600)),
+          "Ritual of save " + std::to_string(stamp), 60 + stamp % 3000,
+          static_cast<SessionEnding>(stamp % 3),
+          "Reflection of save " + std::to_string(stamp) + std::string(200 + stamp % 300, 'r')};
 }
 
 }  // namespace sylvor::test

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SaveJournal.h"
+#include "rituals/RitualJournal.h"
 #include "rituals/RitualStore.h"
 #include "settings/IniDocument.h"
 #include "support/TempFolder.h"
@@ -375,6 +377,46 @@ TEST_F(KillTest, ProfileIntoSyIni) {
       }
     }
     const bool failed = !whole || TracesIn(home.Path()).Any();
+    tally.failures += failed;
+    tally.lost += !whole;
+    if (failed) ADD_FAILURE() << "after save " << *done << " (seed " << seed << ")";
+    if (tally.failures > 3) break;
+  }
+  Finish();
+}
+
+// The journal, one entry added a save, from a journal of a few entries each run begins with. It
+// must hold the first entries and those of every save up to the last reported or the one
+// killed, in order, and stay readable by its owner only.
+TEST_F(KillTest, JournalEntryAdded) {
+  const ProgramFolder folder{home.Path()};
+  const RitualJournal journal{folder};
+  std::vector<JournalEntry> first;
+  for (int64_t stamp = 1000; stamp < 1020; ++stamp)
+    first.push_back(test::JournalEntryOfSave(stamp));
+  while (!Enough()) {
+    ASSERT_TRUE(journal.Save(first));
+    bool killed = false;
+    const std::optional<int64_t> done = KillLoopingWriter(
+        {KILL_WRITER, "journal", home.Path().string()}, Within(kSaveSpan), killed);
+    ASSERT_TRUE(done);
+    ++tally.runs;
+    tally.kills += killed;
+    Count(TracesIn(home.Path()));
+    ASSERT_TRUE(StartAgain(home.Path()));
+    const std::optional<std::vector<JournalEntry>> entries = journal.Read();
+    bool whole = false;
+    for (const int64_t last : {*done, *done + 1}) {
+      std::vector<JournalEntry> expected = first;
+      for (int64_t stamp = 1; stamp <= last; ++stamp) {
+        expected.push_back(test::JournalEntryOfSave(stamp));
+      }
+      whole = whole || (entries && *entries == expected &&
+                        ReadFileBytes(journal.Path()) == JournalFileText(expected));
+    }
+    struct stat info {};
+    const bool secret = ::stat(journal.Path().c_str(), &info) == 0 && (info.st_mode & 0777) == 0600;
+    const bool failed = !whole || !secret || TracesIn(home.Path()).Any();
     tally.failures += failed;
     tally.lost += !whole;
     if (failed) ADD_FAILURE() << "after save " << *done << " (seed " << seed << ")";

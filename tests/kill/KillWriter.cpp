@@ -2,6 +2,7 @@
 // and after each save writes its number to standard output.
 //   kill_writer edit HOME NAME   a ritual's three files, as the editor's Save writes them
 //   kill_writer profile HOME     the user profile into sy.ini, as the profile window saves it
+//   kill_writer journal HOME     one more entry into the ritual journal, as each session adds
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "platform/ErrorReporter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/virtual/VirtualPlatform.h"
+#include "rituals/RitualJournal.h"
 #include "rituals/RitualStore.h"
 #include "rituals/UserProfile.h"
 #include "settings/SettingsStore.h"
@@ -49,6 +51,13 @@ int main(int argc, char** argv) {
     for (int64_t stamp = 1;; ++stamp) {
       const test::ProfileContent profile = test::ProfileOfSave(stamp);
       if (!SaveUserProfile({profile.name, profile.trigger, profile.male}, store, user)) return 1;
+      Report(stamp);
+    }
+  }
+  if (mode == "journal" && argc == 3) {
+    const RitualJournal journal(folder);
+    for (int64_t stamp = 1;; ++stamp) {
+      if (!journal.Append(test::JournalEntryOfSave(stamp))) return 1;
       Report(stamp);
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,42 @@ TEST(StartRitual, SubliminalsOnlySessionCanBeStoppedFromTheIcon) {
   EXPECT_FALSE(f.starter.SessionRunning());
   EXPECT_FALSE(f.starter.Busy());
   EXPECT_EQ(f.t.EventsOf("main").back(), "0\tmain\tshown");
+}
+
+TEST(StartRitual, EachSessionThatRanIsRecordedWithHowItEnded) {
+  struct Case {
+    const char* script;
+    int64_t escapeAt;  // ms, or -1
+    bool quit;
+    SessionEnding ending;
+  };
+  const Case cases[] = {
+      {"<chant> Hail", -1, false, SessionEnding::kEnd},
+      {"<chant> Hail\r\n<wait 60>\r\n<chant> Farewell", 5000, false, SessionEnding::kEscape},
+      {"<chant> Hail\r\n<wait 60>\r\n<chant> Farewell", -1, true, SessionEnding::kQuit},
+  };
+  for (const Case& c : cases) {
+    StartFixture f;
+    f.t.UseScript(c.script);
+    if (c.escapeAt >= 0) f.t.PressKeyAt(c.escapeAt, kEscapeKey);
+    if (c.quit) f.t.platform.loop.Post(7000, [&f] { f.t.program.state.RequestQuit(); });
+    std::vector<SessionRecord> records;
+    f.starter.sessionEnded = [&records](const SessionRecord& r) { records.push_back(r); };
+    const auto before = std::chrono::system_clock::now();
+    f.starter.StartRitual();
+    ASSERT_EQ(records.size(), 1u) << c.script;
+    EXPECT_EQ(records[0].ending, c.ending) << c.script;
+    EXPECT_LE(abs(records[0].start - before), std::chrono::seconds(2));
+    const int64_t seconds = c.escapeAt >= 0 ? 5 : c.quit ? 7 : records[0].seconds;
+    EXPECT_EQ(records[0].seconds, seconds) << c.script;
+  }
+  // A start that a check refuses runs no session, and nothing is recorded.
+  StartFixture refused;
+  refused.t.program.config.SetValue(Setting::chkEnableVideo, 1);
+  int recorded = 0;
+  refused.starter.sessionEnded = [&recorded](const SessionRecord&) { ++recorded; };
+  refused.starter.StartRitual();
+  EXPECT_EQ(recorded, 0);
 }
 
 }  // namespace

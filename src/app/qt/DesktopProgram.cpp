@@ -8,6 +8,7 @@
 #include "platform/qt/SessionPlayers.h"
 #include "rituals/UserProfile.h"
 #include "rituals/qt/RitualLoading.h"
+#include "rituals/WheelRites.h"
 #include "rituals/qt/RitualsPages.h"
 #include "shell/CommandLine.h"
 #include "shell/FlashNotice.h"
@@ -36,9 +37,16 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
     ApplyPreferences(config, program_.preferences);
   };
   rituals_.preferences = &program_.preferences;
+  journal_ = std::make_unique<JournalKeeper>(
+      rituals_, [this] { return program_.preferences.AskReflection(); });
   rituals_.ritualLoaded = [this](const std::string& ritual, int32_t minutes) {
+    journal_->RitualLoaded(ritual);
     window_->ShowStatus(
         QString("Loaded: %1 (%2)").arg(QString::fromStdString(ritual), AboutText(minutes)));
+  };
+  rituals_.hemisphere = [this] {
+    return program_.preferences.SouthernHemisphere() ? Hemisphere::kSouthern
+                                                     : Hemisphere::kNorthern;
   };
   rituals_.loop = &loop_;
   rituals_.user = &program_.state.user;
@@ -53,8 +61,18 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
       });
   window_->SetSessionScreen([this] { return SessionScreen(); });
   window_->SetBeforeSession([this] { ShowFlashNoticeOnce(program_.store, dialogs_); });
+  window_->SetSessionEnded([this](const SessionRecord& session) {
+    journal_->SessionEnded(session.start, session.seconds, session.ending);
+  });
   window_->openProfile = [this] { OpenProfile(); };
   window_->openSettings = [this] { OpenSettings(); };
+  window_->openCalendar = [this] { OpenCalendar(); };
+  window_->Year().hemisphere = rituals_.hemisphere;
+  window_->Year().openCalendar = [this] { OpenCalendar(); };
+  window_->Year().openRite = [this](Sabbat sabbat) {
+    OpenCalendar();
+    calendar_->OpenRitual(std::string(SabbatRitePage(sabbat)));
+  };
   escapeCloses_ = std::make_unique<EscapeCloses>(window_.get());
   qApp->installEventFilter(escapeCloses_.get());
   dialogs_.SetParent(window_.get());
@@ -63,6 +81,7 @@ DesktopProgram::DesktopProgram(ProgramFolder folder, const std::vector<std::stri
 DesktopProgram::~DesktopProgram() {
   qApp->removeEventFilter(escapeCloses_.get());
   settings_.reset();
+  calendar_.reset();
   delete profile_.data();
 }
 
@@ -91,6 +110,13 @@ void DesktopProgram::OpenSettings() {
   settings_->show();
   settings_->raise();
   settings_->activateWindow();
+}
+
+void DesktopProgram::OpenCalendar() {
+  if (!calendar_) calendar_ = std::make_unique<CalendarWindow>(rituals_);
+  calendar_->show();
+  calendar_->raise();
+  calendar_->activateWindow();
 }
 
 QScreen* DesktopProgram::SessionScreen() const {

@@ -10,6 +10,8 @@
 #include "platform/qt/Printers.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
+#include "rituals/qt/CalendarWindow.h"
+#include "rituals/qt/JournalKeeper.h"
 #include "rituals/qt/ProfileWindow.h"
 #include "rituals/qt/RitualsContext.h"
 #include "session/Program.h"
@@ -37,6 +39,7 @@ class DesktopProgram {
   Program& Parts() { return program_; }
   void OpenProfile();
   void OpenSettings();
+  void OpenCalendar();
 
  private:
   // The screen the Settings window chose; none (the main window's) when it is not attached.
@@ -49,11 +52,14 @@ class DesktopProgram {
   Program program_;
   SystemPrinters printers_;
   RitualsContext rituals_;
+  // Writes each session into the journal and asks "How was it?".
+  std::unique_ptr<JournalKeeper> journal_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<EscapeCloses> escapeCloses_;
   QPointer<ProfileWindow> profile_;
   // Owned here, so that a change still waiting to be saved is saved when the program quits.
   std::unique_ptr<SettingsWindow> settings_;
+  std::unique_ptr<CalendarWindow> calendar_;
 };
 
 }  // namespace sylvor

@@ -42,6 +42,8 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   auto* edit = new QPushButton(QStringLiteral("Edit Ritual"), this);
   auto* remove = new QPushButton(QStringLiteral("Delete Ritual"), this);
   auto* print = new QPushButton(QStringLiteral("Print Ritual"), this);
+  auto* journal = new QPushButton(QStringLiteral("Journal"), this);
+  journal->setObjectName(QStringLiteral("journal"));
   auto* load = new QPushButton(QStringLiteral("Load"), this);
   load->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   load->setMinimumWidth(90);
@@ -58,6 +60,7 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {addNew, edit, remove, print}) buttons->addWidget(button);
   buttons->addStretch(1);
+  buttons->addWidget(journal);
   auto* fields = new QGridLayout;
   fields->addLayout(buttons, 0, 0, 1, 2);
   fields->addWidget(MakeFieldLabel(QStringLiteral("Ritual"), ritualBox_, this), 1, 0);
@@ -94,6 +97,7 @@ BookOfShadows::BookOfShadows(RitualsContext& context, QWidget* parent)
   connect(remove, &QPushButton::clicked, this, &BookOfShadows::DeleteRitual);
   connect(print, &QPushButton::clicked, this, &BookOfShadows::PrintRitual);
   connect(load, &QPushButton::clicked, this, &BookOfShadows::Load);
+  connect(journal, &QPushButton::clicked, this, &BookOfShadows::OpenJournal);
 
   if (!store_.CreateIndexIfMissing()) {
     context_.dialogs.ShowMessage(
@@ -227,6 +231,13 @@ void BookOfShadows::PrintRitual() {
 void BookOfShadows::Load() {
   LoadRitual(context_, {ChosenName(), ChosenName() + ".txt", "space.avi", "defaultsub.txt"}, this);
   hide();
+}
+
+void BookOfShadows::OpenJournal() {
+  if (!journal_) journal_ = new JournalWindow(context_, this);
+  journal_->show();
+  journal_->raise();
+  journal_->activateWindow();
 }
 
 }  // namespace sylvor

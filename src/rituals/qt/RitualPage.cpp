@@ -8,10 +8,13 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
+#include <QVBoxLayout>
+#include <chrono>
 
 #include "rituals/qt/Printing.h"
 #include "rituals/qt/RitualLoading.h"
 #include "skin/qt/SetSkin.h"
+#include "year/RitualTiming.h"
 
 namespace sylvor {
 
@@ -31,11 +34,23 @@ RitualPage::RitualPage(const RitualPageSpec& spec, RitualsContext& context, QWid
 
   auto* layout = new QGridLayout(this);
   if (!spec.note.empty()) {
+    auto* notes = new QVBoxLayout;
     auto* note = new QLabel(Text(spec.note), this);
     note->setObjectName(QStringLiteral("note"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
-    layout->addWidget(note, 0, 0);
+    notes->addWidget(note);
+    if (ReadRitualTiming(spec.note).Matters()) {
+      timing_ = new QLabel(this);
+      timing_->setObjectName(QStringLiteral("timing"));
+      timing_->setTextFormat(Qt::PlainText);
+      timing_->setWordWrap(true);
+      QFont font = timing_->font();
+      font.setItalic(true);
+      timing_->setFont(font);
+      notes->addWidget(timing_);
+    }
+    layout->addLayout(notes, 0, 0);
   }
   QStringList items;
   for (const std::string& item : spec.inventory) items << Text(item);
@@ -80,6 +95,7 @@ void RitualPage::showEvent(QShowEvent* event) {
   }
   EstimateMinutesLater(context_, Choice(), this,
                        [this](int32_t minutes) { ShowEstimate(minutes); });
+  ShowTiming();
   QWidget::showEvent(event);
 }
 
@@ -90,6 +106,18 @@ RitualChoice RitualPage::Choice() const {
 void RitualPage::ShowEstimate(int32_t minutes) {
   estimate_->setText(AboutText(minutes));
   estimate_->setAccessibleName(QStringLiteral("Length: ") + AboutText(minutes));
+}
+
+void RitualPage::ShowTiming() {
+  if (timing_ == nullptr) return;
+  const Instant now =
+      context_.now ? context_.now()
+                   : std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const SystemTimeZone systemZone;
+  const TimeZone& zone = context_.zone ? *context_.zone : systemZone;
+  const QString line = Text(TimingLine(ReadRitualTiming(spec_.note), now, zone));
+  timing_->setText(line);
+  timing_->setAccessibleName(line);
 }
 
 void RitualPage::Start() {

@@ -28,10 +28,14 @@ class RitualPage : public QWidget {
   RitualChoice Choice() const;
   // "about N min" under the start button: how long the ritual takes with the preferences.
   void ShowEstimate(int32_t minutes);
+  // Whether now suits the ritual, or when it next does, for a page whose note names a moon or
+  // a weekday.
+  void ShowTiming();
 
   const RitualPageSpec& spec_;
   RitualsContext& context_;
   QLabel* estimate_ = nullptr;
+  QLabel* timing_ = nullptr;
   bool placed_ = false;
 };
 

@@ -13,6 +13,9 @@
 #include "platform/qt/QtSessionViewFactory.h"
 #include "settings/Configuration.h"
 #include "settings/Preferences.h"
+#include "year/Astronomy.h"
+#include "year/LocalTime.h"
+#include "year/Wheel.h"
 
 namespace sylvor {
 
@@ -42,6 +45,11 @@ struct RitualsContext {
   const UserValues* user = nullptr;
   PlayerMaker players = {};
   ScreenChooser sessionScreen = {};
+  // The clock and zone a page's timing is told by; the system's when unset.
+  std::function<Instant()> now = {};
+  const TimeZone* zone = nullptr;
+  // The hemisphere the Wheel of the Year turns for; the Northern when unset.
+  std::function<Hemisphere()> hemisphere = {};
 };
 
 }  // namespace sylvor

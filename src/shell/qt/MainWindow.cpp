@@ -112,6 +112,11 @@ MainWindow::MainWindow(SessionContext context, Dialogs& dialogs, PlayerMaker pla
     if (openSettings) openSettings();
   });
   buttons->addWidget(settings);
+  QPushButton* calendar = AddButton("cmdCalendar", "Calendar", this);
+  connect(calendar, &QPushButton::clicked, this, [this] {
+    if (openCalendar) openCalendar();
+  });
+  buttons->addWidget(calendar);
   buttons->addStretch();
   QPushButton* start = AddButton("UserButtonz2", "Start Ritual", this);
   start->setMinimumHeight(56);
@@ -202,6 +207,8 @@ QWidget* MainWindow::MakeHome() {
     layout->addLayout(line, row++, 0);
   }
   layout->addWidget(new PentaclePicture(home), 1, 1, row - 1, 1, Qt::AlignTop);
+  year_ = new YearPanel(home);
+  layout->addWidget(year_, row++, 0, 1, 2);
   layout->setColumnStretch(0, 1);
   layout->setRowStretch(row, 1);
   return home;

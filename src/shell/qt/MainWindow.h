@@ -17,6 +17,7 @@
 #include "session/SessionContext.h"
 #include "shell/Shell.h"
 #include "shell/ShellView.h"
+#include "shell/qt/YearPanel.h"
 
 class QAction;
 class QMenu;
@@ -55,6 +56,10 @@ class MainWindow : public QWidget, public ShellView {
   void SetBeforeSession(std::function<void()> action) {
     shell_.Starter().beforeSession = std::move(action);
   }
+  // Runs after each session that ran, for the journal.
+  void SetSessionEnded(std::function<void(const SessionRecord&)> action) {
+    shell_.Starter().sessionEnded = std::move(action);
+  }
 
   // ShellView
   void RequestClose() override { close(); }
@@ -73,6 +78,10 @@ class MainWindow : public QWidget, public ShellView {
   std::function<void()> openProfile;
   // The window that "Settings" opens; set by the program's assembly.
   std::function<void()> openSettings;
+  // The window that "Calendar" opens; set by the program's assembly.
+  std::function<void()> openCalendar;
+  // The home page's moon and next sabbat.
+  YearPanel& Year() { return *year_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,6 +98,7 @@ class MainWindow : public QWidget, public ShellView {
   Shell shell_;
   QStackedWidget* content_ = nullptr;
   QWidget* home_ = nullptr;
+  YearPanel* year_ = nullptr;
   QLabel* status_ = nullptr;
   QMenu* trayMenu_ = nullptr;
   QMap<QString, QPointer<QWidget>> pageWidgets_;

@@ -50,6 +50,7 @@ constexpr GroupPage kGroups[] = {
     {PreferenceGroup::kSubliminals, "Subliminals"},
     {PreferenceGroup::kScreen, "Screen"},
     {PreferenceGroup::kSafety, "Safety"},
+    {PreferenceGroup::kPractice, "Practice"},
 };
 
 QString Q(std::string_view text) {

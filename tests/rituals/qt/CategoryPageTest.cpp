@@ -109,6 +109,31 @@ TEST_F(CategoryPageTest, APageShowsItsNoteAndInventory) {
   EXPECT_EQ(prayer.findChild<QPushButton*>("UsePrint")->accessibleName(), "Print");
 }
 
+TEST_F(CategoryPageTest, APageWhoseNoteNamesAMoonSaysWhenItSuits) {
+  // Saturday 12 December 2026: the moon waxes from the new moon of the 9th.
+  Instant now =
+      Instant(std::chrono::sys_days(std::chrono::year(2026) / 12 / 12)) + std::chrono::hours(10);
+  const FixedTimeZone utc{std::chrono::seconds(0)};
+  context.now = [&now] { return now; };
+  context.zone = &utc;
+  RitualPage page(*FindRitualPage("attractlove"), context);
+  page.show();
+  // The note as written, and the timing under it.
+  EXPECT_EQ(page.findChild<QLabel*>("note")->text(), "Best on a Friday, while the moon is waxing.");
+  QLabel* timing = page.findChild<QLabel*>("timing");
+  ASSERT_NE(timing, nullptr);
+  EXPECT_EQ(timing->text(), "Next: Friday 18 December, waxing moon.");
+  EXPECT_EQ(timing->accessibleName(), timing->text());
+  // Told again each time the page is shown.
+  page.hide();
+  now += std::chrono::days(6);
+  page.show();
+  EXPECT_EQ(timing->text(), "It is Friday, and the moon is waxing now.");
+
+  RitualPage untimed(*FindRitualPage("cerded"), context);
+  EXPECT_EQ(untimed.findChild<QLabel*>("timing"), nullptr);
+}
+
 TEST_F(CategoryPageTest, PrintPutsThePagesClientAreaOnOnePageOfTheDefaultPrinter) {
   RitualPage page(*FindRitualPage("cer3"), context);
   page.show();

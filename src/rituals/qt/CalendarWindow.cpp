@@ -1,0 +1,230 @@
+#include "rituals/qt/CalendarWindow.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+#include "rituals/Catalogue.h"
+#include "rituals/RitualStore.h"
+#include "rituals/WheelRites.h"
+#include "rituals/qt/FieldLabel.h"
+#include "rituals/qt/RitualPage.h"
+
+namespace sylvor {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+const SystemTimeZone kSystemZone;
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+year_month_day DateOf(const QDate& date) {
+  return year_month_day{std::chrono::year(date.year()),
+                        std::chrono::month(static_cast<unsigned>(date.month())),
+                        std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+QDate QDateOf(year_month_day date) {
+  return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+               static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+}  // namespace
+
+CalendarWindow::CalendarWindow(RitualsContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context) {
+  setObjectName(QStringLiteral("frmCalendar"));
+  setWindowTitle(QStringLiteral("Sylvor: Calendar"));
+  setAccessibleName(windowTitle());
+
+  month_ = new QCalendarWidget(this);
+  month_->setObjectName(QStringLiteral("month"));
+  month_->setAccessibleName(QStringLiteral("Month"));
+  month_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  month_->setGridVisible(true);
+  monthEvents_ = new QListWidget(this);
+  monthEvents_->setObjectName(QStringLiteral("monthEvents"));
+  monthEvents_->setAccessibleName(QStringLiteral("The moon and the sabbats this month"));
+  dayTitle_ = new QLabel(this);
+  dayTitle_->setObjectName(QStringLiteral("dayTitle"));
+  dayTitle_->setTextFormat(Qt::PlainText);
+  QFont bold = dayTitle_->font();
+  bold.setBold(true);
+  dayTitle_->setFont(bold);
+  dayItems_ = new QListWidget(this);
+  dayItems_->setObjectName(QStringLiteral("dayItems"));
+  dayItems_->setAccessibleName(QStringLiteral("The chosen day"));
+  open_ = new QPushButton(QStringLiteral("Open Ritual"), this);
+  open_->setObjectName(QStringLiteral("openRitual"));
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(month_, 1);
+  left->addWidget(MakeFieldLabel(QStringLiteral("This month"), monthEvents_, this));
+  left->addWidget(monthEvents_);
+  auto* right = new QVBoxLayout;
+  right->addWidget(dayTitle_);
+  right->addWidget(dayItems_, 1);
+  right->addWidget(open_, 0, Qt::AlignRight);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left, 3);
+  layout->addLayout(right, 2);
+
+  connect(month_, &QCalendarWidget::currentPageChanged, this, &CalendarWindow::ComputeMonth);
+  connect(month_, &QCalendarWidget::selectionChanged, this, &CalendarWindow::ShowChosenDay);
+  connect(dayItems_, &QListWidget::currentRowChanged, this, [this](int row) {
+    open_->setEnabled(row >= 0 && !dayItems_->item(row)->data(Qt::UserRole).toString().isEmpty());
+  });
+  connect(dayItems_, &QListWidget::itemActivated, this, &CalendarWindow::OpenChosen);
+  connect(open_, &QPushButton::clicked, this, &CalendarWindow::OpenChosen);
+  resize(760, 480);
+}
+
+const TimeZone& CalendarWindow::Zone() const {
+  return context_.zone ? *context_.zone : kSystemZone;
+}
+
+Hemisphere CalendarWindow::Side() const {
+  return context_.hemisphere ? context_.hemisphere() : Hemisphere::kNorthern;
+}
+
+void CalendarWindow::showEvent(QShowEvent* event) {
+  const Instant now =
+      context_.now ? context_.now()
+                   : std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  ShowDay(LocalDate(now, Zone()));
+  QWidget::showEvent(event);
+}
+
+void CalendarWindow::ShowDay(year_month_day day) {
+  const QDate date = QDateOf(day);
+  // The hemisphere may have changed since the month was last told.
+  ComputeMonth(date.year(), date.month());
+  month_->setSelectedDate(date);
+  month_->setCurrentPage(date.year(), date.month());
+  ShowChosenDay();
+}
+
+std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
+  std::vector<TimedRitual> rituals;
+  std::vector<const RitualPageSpec*> pages;
+  for (const RitualPageSpec& page : RitualPages()) pages.push_back(&page);
+  for (const RitualPageSpec& page : WheelRitePages()) pages.push_back(&page);
+  for (const RitualPageSpec* spec : pages) {
+    const RitualPageSpec& page = *spec;
+    std::optional<Sabbat> sabbat;
+    for (int i = 0; i < 8; ++i) {
+      if (SabbatRitePage(static_cast<Sabbat>(i)) == page.page) sabbat = static_cast<Sabbat>(i);
+    }
+    const RitualTiming timing = ReadRitualTiming(page.note);
+    if (timing.Matters() || sabbat) rituals.push_back({page.caption, page.page, timing, sabbat});
+  }
+  RitualStore store(context_.folder);
+  store.ReadRitualCount();
+  for (const std::string& name : store.ReadRitualNames()) {
+    const std::optional<RitualFiles> files = store.ReadRitual(name);
+    if (!files || !files->notes) continue;
+    const RitualTiming timing = ReadRitualTiming(*files->notes);
+    if (timing.Matters()) rituals.push_back({name, "", timing, std::nullopt});
+  }
+  return rituals;
+}
+
+void CalendarWindow::ComputeMonth(int year, int month) {
+  const TimeZone& zone = Zone();
+  const year_month_day first{std::chrono::year(year),
+                             std::chrono::month(static_cast<unsigned>(month)), std::chrono::day(1)};
+  const year_month_day next{sys_days(first + std::chrono::months(1))};
+  const Instant from = StartOfLocalDay(first, zone);
+  const Instant to = StartOfLocalDay(next, zone);
+  const Hemisphere side = Side();
+
+  days_.clear();
+  monthEvents_->clear();
+  for (const QDate& marked : month_->dateTextFormat().keys()) {
+    month_->setDateTextFormat(marked, QTextCharFormat());
+  }
+  QTextCharFormat eventDay;
+  eventDay.setFontWeight(QFont::Bold);
+  eventDay.setForeground(QColor(90, 30, 120));
+
+  const std::vector<YearEvent> events = YearEventsBetween(from, to, side, zone);
+  for (const YearEvent& event : events) {
+    const year_month_day day = LocalDate(event.when, zone);
+    const QString time = Q(LocalClockTime(event.when, zone));
+    std::string rite;
+    if (!event.phase) {
+      const std::string_view page = SabbatRitePage(event.sabbat);
+      if (FindAnyRitualPage(page)) rite = page;
+    }
+    const QString text = event.phase ? time + QStringLiteral("  ") + Q(event.Name())
+                                     : Q(event.Name()) + QStringLiteral(" (sabbat)");
+    days_[sys_days(day)].push_back({text, rite});
+    monthEvents_->addItem(Q(LongDayName(day)) + QStringLiteral(", ") + time + QStringLiteral(": ") +
+                          Q(event.Name()));
+    month_->setDateTextFormat(QDateOf(day), eventDay);
+  }
+
+  const std::vector<YearEvent> phases = PrincipalPhasesBetween(from - days(2), to + days(2));
+  const std::vector<TimedRitual> rituals = TimedRituals();
+  for (year_month_day day = first; sys_days(day) < sys_days(next);
+       day = year_month_day{sys_days(day) + days(1)}) {
+    std::vector<DayItem>& items = days_[sys_days(day)];
+    for (const TimedRitual& ritual : rituals) {
+      bool suits = false;
+      if (ritual.sabbat) {
+        for (const YearEvent& event : events) {
+          suits = suits || (!event.phase && event.sabbat == *ritual.sabbat &&
+                            LocalDate(event.when, zone) == day);
+        }
+      } else {
+        suits = SuitsDay(ritual.timing, day, phases, zone);
+      }
+      if (!suits) continue;
+      const QString mine = ritual.page.empty() ? QStringLiteral(" (your ritual)") : QString();
+      items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) + mine, ritual.page});
+    }
+  }
+}
+
+void CalendarWindow::ShowChosenDay() {
+  const year_month_day day = DateOf(month_->selectedDate());
+  dayTitle_->setText(Q(LongDayName(day)) + QStringLiteral(" ") +
+                     QString::number(static_cast<int>(day.year())));
+  dayItems_->clear();
+  const auto found = days_.find(sys_days(day));
+  if (found != days_.end()) {
+    for (const DayItem& item : found->second) {
+      auto* row = new QListWidgetItem(item.text, dayItems_);
+      row->setData(Qt::UserRole, Q(item.page));
+    }
+  }
+  if (dayItems_->count() == 0) dayItems_->addItem(QStringLiteral("Nothing in particular"));
+  dayItems_->setCurrentRow(0);
+}
+
+void CalendarWindow::OpenChosen() {
+  const QListWidgetItem* item = dayItems_->currentItem();
+  if (item == nullptr) return;
+  const QString page = item->data(Qt::UserRole).toString();
+  if (!page.isEmpty()) OpenRitual(page.toStdString());
+}
+
+RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
+  const RitualPageSpec* spec = FindAnyRitualPage(page);
+  if (spec == nullptr) return nullptr;
+  QPointer<RitualPage>& window = pages_[page];
+  if (!window) window = new RitualPage(*spec, context_, this);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace sylvor

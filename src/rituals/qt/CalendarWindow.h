@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rituals/qt/RitualsContext.h"
+#include "year/RitualTiming.h"
+#include "year/Wheel.h"
+
+namespace sylvor {
+
+class RitualPage;
+
+// The Calendar: a month with the moon's principal phases at their local times, the sabbats,
+// and on each day the rituals that suit it, the catalogue's and the user's own. A catalogue
+// ritual, a sabbat's rite among them, opens from the chosen day.
+class CalendarWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CalendarWindow(RitualsContext& context, QWidget* parent = nullptr);
+
+  // Shows the month of a local date, that day chosen.
+  void ShowDay(std::chrono::year_month_day day);
+  // Opens a ritual page of the catalogue (a sabbat's rite from its line, for one).
+  RitualPage* OpenRitual(const std::string& page);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct TimedRitual {
+    std::string caption;
+    std::string page;  // empty for the user's own rituals
+    RitualTiming timing;
+    std::optional<Sabbat> sabbat;  // a sabbat's rite suits its day
+  };
+  struct DayItem {
+    QString text;
+    std::string page;
+  };
+  void ComputeMonth(int year, int month);
+  void ShowChosenDay();
+  void OpenChosen();
+  std::vector<TimedRitual> TimedRituals() const;
+  const TimeZone& Zone() const;
+  Hemisphere Side() const;
+
+  RitualsContext& context_;
+  QCalendarWidget* month_;
+  QListWidget* monthEvents_;
+  QLabel* dayTitle_;
+  QListWidget* dayItems_;
+  QPushButton* open_;
+  std::map<std::chrono::sys_days, std::vector<DayItem>> days_;
+  std::map<std::string, QPointer<RitualPage>> pages_;
+};
+
+}  // namespace sylvor
