@@ -8,8 +8,8 @@
 #include "engine/KeyEvents.h"
 #include "engine/Sections.h"
 #include "engine/SpeechTags.h"
-#include "session/Narration.h"
 #include "platform/MediaAddress.h"
+#include "session/Narration.h"
 
 namespace sylvor {
 
