@@ -44,8 +44,9 @@ std::optional<LockedFile> WriteTemporary(const fs::path& path, std::string_view 
 
   std::optional<LockedFile> temp = LockedFile::Create(TempTemplateFor(path));
   if (!temp) return std::nullopt;
-  const mode_t mode = exists ? (existing.st_mode & 07777) : [newMode] {
-    if (newMode == NewFileMode::kPrivate) return static_cast<mode_t>(0600);
+  const bool keep = exists && newMode != NewFileMode::kAlwaysPrivate;
+  const mode_t mode = keep ? (existing.st_mode & 07777) : [newMode] {
+    if (newMode != NewFileMode::kShared) return static_cast<mode_t>(0600);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);

@@ -14,10 +14,12 @@ namespace sylvor {
 // (missing, a directory, no permission).
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
-// Who may read a file that a write makes new; a file that exists keeps its own mode.
+// Who may read a file that a write makes new; a file that exists keeps its own mode, but for
+// kAlwaysPrivate.
 enum class NewFileMode {
-  kShared,   // as the user's umask allows
-  kPrivate,  // the user alone (0600): what the user typed, answers, notes
+  kShared,         // as the user's umask allows
+  kPrivate,        // the user alone (0600): what the user typed, answers, notes
+  kAlwaysPrivate,  // the user alone, even where the file was readable to others before
 };
 
 // Replaces the file with `bytes` so that a crash or a full disk never leaves it half written:

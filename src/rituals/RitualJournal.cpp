@@ -184,7 +184,7 @@ bool RitualJournal::Append(const JournalEntry& entry) const {
 }
 
 bool RitualJournal::Save(const std::vector<JournalEntry>& entries) const {
-  return WriteFileAtomically(Path(), JournalFileText(entries), NewFileMode::kPrivate);
+  return WriteFileAtomically(Path(), JournalFileText(entries), NewFileMode::kAlwaysPrivate);
 }
 
 std::string JournalFileText(const std::vector<JournalEntry>& entries) {

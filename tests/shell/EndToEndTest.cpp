@@ -78,8 +78,9 @@ TEST(EndToEnd, LoadGoAndExitRunTheSessionOfTheFileAndEndTheProgram) {
     if (line.starts_with(textLine) && line.size() > textLine.size()) {
       shown += (shown.empty() ? "" : " ") + line.substr(textLine.size());
     }
+    // The log names a file by its name only, never its folders.
     if (line.starts_with(mediaLine) &&
-        (line.ends_with("/videos/space.avi") || line.ends_with("/audio/22.mp3"))) {
+        (line.ends_with("/space.avi") || line.ends_with("/22.mp3"))) {
       ++started;
     }
   }

@@ -143,7 +143,7 @@ void JournalWindow::Export() {
   if (file.isEmpty()) return;
   // A copy of a private journal stays private.
   if (!WriteFileAtomically(std::filesystem::path(file.toStdString()), Text().toStdString(),
-                           NewFileMode::kPrivate)) {
+                           NewFileMode::kAlwaysPrivate)) {
     context_.dialogs.ShowMessage("The journal could not be exported to " + file.toStdString() + ".",
                                  box::kExclamation, "Sylvor");
   }

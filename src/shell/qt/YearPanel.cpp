@@ -110,7 +110,8 @@ void YearPanel::Refresh() {
 
   const YearEvent next = NextSabbat(at, side, local);
   const std::chrono::year_month_day day = LocalDate(next.when, local);
-  const QString name = QString::fromUtf8(next.Name().data(), next.Name().size());
+  const std::string_view sabbat = next.Name();
+  const QString name = QString::fromUtf8(sabbat.data(), static_cast<qsizetype>(sabbat.size()));
   if (day == LocalDate(at, local)) {
     today_ = next.sabbat;
     sabbat_->setText(QStringLiteral("Today is %1: begin its rite").arg(name));
