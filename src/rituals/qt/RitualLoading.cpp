@@ -44,7 +44,7 @@ struct EstimateJob {
   std::filesystem::path root;
   std::string user;
   std::function<void(Configuration&)> prepare;
-  std::shared_ptr<RunBudget> budget = std::make_shared<RunBudget>();
+  std::shared_ptr<RunBudget> budget;
   int32_t minutes = 0;
 
   void Run() {
@@ -55,6 +55,7 @@ struct EstimateJob {
 
 std::shared_ptr<EstimateJob> MakeEstimateJob(RitualsContext& context, const RitualChoice& ritual) {
   auto job = std::make_shared<EstimateJob>();
+  job->budget = std::make_shared<RunBudget>(context.estimateBudget);
   job->root = context.folder.Root();
   job->user = context.user != nullptr ? context.user->name : std::string("User");
   if (context.preferences != nullptr) {

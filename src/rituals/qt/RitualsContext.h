@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/EngineState.h"
+#include "headless/RunBudget.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
 #include "platform/EventLoop.h"
@@ -45,6 +47,8 @@ struct RitualsContext {
   const UserValues* user = nullptr;
   PlayerMaker players = {};
   ScreenChooser sessionScreen = {};
+  // How long a length estimate may run in real time before the length counts as unknown.
+  std::chrono::milliseconds estimateBudget = RunBudget::kDefault;
   // The clock and zone a page's timing is told by; the system's when unset.
   std::function<Instant()> now = {};
   const TimeZone* zone = nullptr;

@@ -69,6 +69,8 @@ TEST_F(RitualLoadingTest, EstimatesFollowTheReadingPace) {
 // is unknown, the page says so, and the window answered all along.
 TEST_F(RitualLoadingTest, AnEstimatePastItsBudgetSaysTheLengthIsUnknown) {
   t.folder.Write("spells/evening.txt", "top:\r\n<pause> 1\r\n<gotolabel> top\r\n");
+  // A budget this loop always outlasts, however fast the machine.
+  context.estimateBudget = std::chrono::milliseconds(20);
   CategoryPage catalogue(CategoryPageId::kCeremonies, context);
   Button(catalogue, "Before sleep")->click();
   RitualPage* page = catalogue.findChild<RitualPage*>("cersleep");
