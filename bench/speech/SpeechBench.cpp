@@ -4,6 +4,7 @@
 // the voice sets the pace. Run it where pulseaudio is installed; it needs no display
 // (QT_QPA_PLATFORM=offscreen serves).
 //   speech_bench [PIECES]     (default 20 pieces for the latency)
+#include <pulse/simple.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -78,17 +79,38 @@ class ScreenOf : public sylvor::Display {
   int HeightPixels() const override { return QGuiApplication::primaryScreen()->size().height(); }
 };
 
+// While nothing plays, the null output renders two seconds at a time, and its monitor hands
+// them over at once: the first sound on a server that was idle would be stamped up to two
+// seconds late, which a real device does not do. A moment of silence wakes it.
+void WakeServer() {
+  const pa_sample_spec spec{PA_SAMPLE_S16LE, test::SoundServer::kRate, 1};
+  const pa_buffer_attr attr{static_cast<uint32_t>(-1), test::SoundServer::kRate * 2 / 25,
+                            static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
+                            static_cast<uint32_t>(-1)};
+  int error = 0;
+  pa_simple* stream = pa_simple_new(nullptr, "speech_bench", PA_STREAM_PLAYBACK, nullptr, "wake",
+                                    &spec, nullptr, &attr, &error);
+  if (stream == nullptr) return;
+  const std::vector<int16_t> silence(test::SoundServer::kRate / 5, 0);
+  pa_simple_write(stream, silence.data(), silence.size() * sizeof(int16_t), &error);
+  pa_simple_drain(stream, &error);
+  pa_simple_free(stream);
+}
+
 void FirstSound(test::SoundRecorder& recorder, int pieces) {
+  WakeServer();
+  // The first piece counts the voice's loading and the connection to the server too.
+  const Clock::time_point opened = Clock::now();
   BuiltInNarrator narrator(BuiltInVoice::Open(""), VoiceSettings{}, NarratorNotices{});
   std::vector<double> latencies;
   for (int i = 0; i <= pieces; ++i) {
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = i == 0 ? opened : Clock::now();
     narrator.Speak(Utterance{{SpeechPart{0, kPieces[i % std::size(kPieces)]}}, {}});
     while (narrator.Speaking()) QTest::qWait(5);
     QTest::qWait(300);
     const double ms = Ms(test::SoundRecorder::FirstLoud(recorder.Slices(), start, 100) - start);
     if (i == 0) {
-      std::printf("first sound, first use (voice loaded): %.0f ms\n", ms);
+      std::printf("first sound, first use (voice loaded and server connected): %.0f ms\n", ms);
     } else {
       latencies.push_back(ms);
     }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <mutex>
+#include <span>
+#include <vector>
 
 extern "C" {
 #include <flite/flite.h>
@@ -44,32 +48,117 @@ cst_voice* Registered(const BuiltIn& voice) {
   std::call_once(init, [] { flite_init(); });
   static cst_voice* voices[std::size(kBuiltIns)] = {};
   const size_t index = static_cast<size_t>(&voice - kBuiltIns);
-  if (voices[index] == nullptr) voices[index] = voice.registerVoice(nullptr);
+  if (voices[index] == nullptr) {
+    voices[index] = voice.registerVoice(nullptr);
+    // Every synthesis streams: Flite hands over its sound as it makes it.
+    if (voices[index] != nullptr) {
+      feat_set(voices[index]->features, "streaming_info",
+               audio_streaming_info_val(new_audio_streaming_info()));
+    }
+  }
   return voices[index];
 }
+
+constexpr unsigned kNoiseSeed = 1;
 
 // Below this a sample is silence: Flite's own quiet before and after the words.
 constexpr int kQuiet = 64;
 
-// Removes the quiet at the start or the end of `samples` from `from` on.
-void TrimQuiet(std::vector<int16_t>& samples, size_t from, bool start, bool end) {
-  const auto loud = [](int16_t s) { return s > kQuiet || s < -kQuiet; };
-  if (end) {
-    size_t last = samples.size();
-    while (last > from && !loud(samples[last - 1])) --last;
-    samples.resize(last);
-  }
-  if (start) {
-    size_t first = from;
-    while (first < samples.size() && !loud(samples[first])) ++first;
-    samples.erase(samples.begin() + static_cast<std::ptrdiff_t>(from),
-                  samples.begin() + static_cast<std::ptrdiff_t>(first));
-  }
+bool Loud(int16_t sample) {
+  return sample > kQuiet || sample < -kQuiet;
 }
 
 double Clamp(double value, double low, double high) {
   return std::clamp(std::isfinite(value) ? value : 1.0, low, high);
 }
+
+// Where an utterance's sound goes: to the sink, at the rate of the first words (or the voice's
+// last rate when the utterance starts without words); a silence asked for before the rate is
+// known waits for it.
+class SoundOut {
+ public:
+  explicit SoundOut(const BuiltInVoice::SoundSink& sink) : sink_(sink) {}
+
+  int32_t Rate() const { return rate_; }
+  bool SetRate(int32_t rate) {
+    if (rate_ != 0) return true;
+    rate_ = rate;
+    for (const int ms : waiting_) {
+      if (!Silence(ms)) return false;
+    }
+    waiting_.clear();
+    return true;
+  }
+  bool Silence(int ms) {
+    if (rate_ == 0) {
+      waiting_.push_back(ms);
+      return true;
+    }
+    const std::vector<int16_t> zeros(static_cast<size_t>(int64_t{std::max(ms, 0)} * rate_ / 1000),
+                                     0);
+    return Write(zeros);
+  }
+  // False once the sink has stopped taking the sound.
+  bool Write(std::span<const int16_t> samples) {
+    if (!stopped_ && !samples.empty()) stopped_ = !sink_(samples, rate_);
+    return !stopped_;
+  }
+
+ private:
+  const BuiltInVoice::SoundSink& sink_;
+  bool stopped_ = false;
+  int32_t rate_ = 0;
+  std::vector<int> waiting_;
+};
+
+// Hands one part's words on as Flite makes them, at the part's volume, without Flite's quiet
+// before them nor, unless they are the utterance's last words, after them: quiet is held back
+// until loud samples follow it.
+class WordsStream {
+ public:
+  WordsStream(SoundOut& out, double volume, bool trimEnd)
+      : out_(out), volume_(volume), trimEnd_(trimEnd) {}
+
+  // Frames [from, from + count) of `wave`.
+  bool Add(const cst_wave& wave, int from, int count) {
+    if (!out_.SetRate(wave.sample_rate)) return false;
+    const int channels = std::max(wave.num_channels, 1);
+    const int end = std::min(from + count, wave.num_samples);
+    std::vector<int16_t> samples;
+    for (int frame = std::max(from, 0); frame < end; ++frame) {
+      const int16_t sample = wave.samples[static_cast<std::ptrdiff_t>(frame) * channels];
+      const bool loud = Loud(sample);
+      heard_ = heard_ || loud;
+      if (!heard_) continue;
+      const auto scaled = static_cast<int16_t>(std::lround(sample * volume_));
+      if (trimEnd_ && !loud) {
+        held_.push_back(scaled);
+        continue;
+      }
+      samples.insert(samples.end(), held_.begin(), held_.end());
+      held_.clear();
+      samples.push_back(scaled);
+    }
+    streamed_ = std::max(streamed_, end);
+    return out_.Write(samples);
+  }
+  // What Flite made and did not hand over while making it.
+  bool AddRest(const cst_wave& wave) { return Add(wave, streamed_, wave.num_samples - streamed_); }
+
+  static int OnChunk(const cst_wave* wave, int start, int size, int /*last*/,
+                     cst_audio_streaming_info* info) {
+    auto* words = static_cast<WordsStream*>(info->userdata);
+    return words->Add(*wave, start, size) ? CST_AUDIO_STREAM_CONT : CST_AUDIO_STREAM_STOP;
+  }
+
+ private:
+  SoundOut& out_;
+  double volume_;
+  bool trimEnd_;
+  bool heard_ = false;
+  std::vector<int16_t> held_;
+  int streamed_ = 0;
+};
 
 }  // namespace
 
@@ -107,50 +196,64 @@ std::unique_ptr<BuiltInVoice> BuiltInVoice::Open(std::string_view name) {
 }
 
 Sound BuiltInVoice::Synthesize(const Utterance& utterance, const VoiceSettings& settings) {
+  Sound sound;
+  Stream(utterance, settings, [&sound](std::span<const int16_t> samples, int32_t sampleRate) {
+    sound.sampleRate = sampleRate;
+    sound.samples.insert(sound.samples.end(), samples.begin(), samples.end());
+    return true;
+  });
+  if (sound.samples.empty()) {
+    const std::lock_guard lock(FliteLock());
+    sound.sampleRate = flite_->sampleRate;
+  }
+  return sound;
+}
+
+bool BuiltInVoice::Stream(const Utterance& utterance, const VoiceSettings& settings,
+                          const SoundSink& sink) {
   if (!utterance.recording.empty()) {
-    if (std::optional<Sound> recorded = ReadWav(utterance.recording)) return *recorded;
+    if (std::optional<Sound> recorded = ReadWav(utterance.recording)) {
+      return sink(recorded->samples, recorded->sampleRate);
+    }
   }
   const std::lock_guard lock(FliteLock());
-  Sound sound;
-  sound.sampleRate = 0;
+  SoundOut out(sink);
   // Between two parts only the pause is heard, so that a pause tag is as long as it says.
   size_t lastWords = 0;
   for (size_t k = 0; k < utterance.parts.size(); ++k) {
     if (!TrimBlanks(utterance.parts[k].words).empty()) lastWords = k;
   }
-  bool spoken = false;
+  cst_audio_streaming_info* streaming =
+      val_audio_streaming_info(feat_val(flite_->voice->features, "streaming_info"));
   for (size_t k = 0; k < utterance.parts.size(); ++k) {
     const SpeechPart& part = utterance.parts[k];
+    const bool hasWords = !TrimBlanks(part.words).empty();
+    if (!hasWords && !out.SetRate(flite_->sampleRate)) return false;
+    if (!out.Silence(part.pauseMs)) return false;
+    if (!hasWords) continue;
     const double rate = Clamp(part.rate * settings.rate / 100.0, 0.25, 4);
     const double pitch = Clamp(part.pitch * settings.pitch / 100.0, 0.25, 4);
     const double volume = Clamp(part.volume * settings.volume / 100.0, 0, 1);
-    cst_wave* wave = nullptr;
-    if (!TrimBlanks(part.words).empty()) {
-      cst_features* features = flite_->voice->features;
-      feat_set_float(features, "duration_stretch", static_cast<float>(1 / rate));
-      feat_set_float(features, "int_f0_target_mean", static_cast<float>(flite_->f0Mean * pitch));
-      feat_set_float(features, "int_f0_target_stddev",
-                     static_cast<float>(flite_->f0Stddev * pitch));
-      wave = flite_text_to_wave(part.words.c_str(), flite_->voice);
-    }
-    if (sound.sampleRate == 0) {
-      sound.sampleRate = wave != nullptr ? wave->sample_rate : flite_->sampleRate;
-    }
-    const int64_t silence = int64_t{std::max(part.pauseMs, 0)} * sound.sampleRate / 1000;
-    sound.samples.insert(sound.samples.end(), static_cast<size_t>(silence), 0);
+    cst_features* features = flite_->voice->features;
+    feat_set_float(features, "duration_stretch", static_cast<float>(1 / rate));
+    feat_set_float(features, "int_f0_target_mean", static_cast<float>(flite_->f0Mean * pitch));
+    feat_set_float(features, "int_f0_target_stddev", static_cast<float>(flite_->f0Stddev * pitch));
+    WordsStream words(out, volume, k < lastWords);
+    streaming->asc = &WordsStream::OnChunk;
+    streaming->userdata = &words;
+    // Flite draws the noise of unvoiced sounds from rand(): seeding it alike for every part
+    // makes the same words sound, and so last, the same however many were said before, as
+    // the pace computed ahead of a session counts on.
+    std::srand(kNoiseSeed);
+    cst_wave* wave = flite_text_to_wave(part.words.c_str(), flite_->voice);
+    streaming->userdata = nullptr;
     if (wave == nullptr) continue;
     flite_->sampleRate = wave->sample_rate;
-    const size_t from = sound.samples.size();
-    const int channels = std::max(wave->num_channels, 1);
-    for (int i = 0; i + channels <= wave->num_samples * channels; i += channels) {
-      sound.samples.push_back(static_cast<int16_t>(std::lround(wave->samples[i] * volume)));
-    }
+    const bool going = words.AddRest(*wave);
     delete_wave(wave);
-    TrimQuiet(sound.samples, from, spoken, k < lastWords);
-    spoken = true;
+    if (!going) return false;
   }
-  if (sound.sampleRate == 0) sound.sampleRate = flite_->sampleRate;
-  return sound;
+  return true;
 }
 
 int64_t BuiltInVoice::LengthMs(const Utterance& utterance, const VoiceSettings& settings) {

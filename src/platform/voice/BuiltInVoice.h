@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +26,15 @@ class BuiltInVoice {
   // name.
   static std::unique_ptr<BuiltInVoice> Open(std::string_view name);
 
+  // Takes the sound as it is made, in order, at `sampleRate`; false stops the making.
+  using SoundSink = std::function<bool(std::span<const int16_t> samples, int32_t sampleRate)>;
+
   // What the utterance sounds like: each part's silence and words, its rate, pitch and volume
   // with `settings` on top, or the recording instead when it can be read.
   Sound Synthesize(const Utterance& utterance, const VoiceSettings& settings = {});
+  // The same sound handed to `sink` a few milliseconds at a time as Flite makes it, so that it
+  // can be heard long before all of it is made; false when the sink stopped it.
+  bool Stream(const Utterance& utterance, const VoiceSettings& settings, const SoundSink& sink);
   // Synthesize's length in ms.
   int64_t LengthMs(const Utterance& utterance, const VoiceSettings& settings = {});
 

@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace sylvor {
@@ -24,10 +26,13 @@ struct BuiltInNarrator::Output {
     if (stream != nullptr && rate == sampleRate) return {};
     Close();
     const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(sampleRate), 1};
-    // A short buffer, so that a pause or a stop is heard at once.
+    // Playing starts once a slice is there, so that the first words are heard at once; the
+    // server then holds a few slices more, so that a busy machine does not break the voice.
+    // Pause and Stop throw what it holds away.
     const uint32_t bytesPerMs = static_cast<uint32_t>(sampleRate) * 2 / 1000;
-    const pa_buffer_attr attr{static_cast<uint32_t>(-1), 40 * bytesPerMs, static_cast<uint32_t>(-1),
-                              static_cast<uint32_t>(-1), static_cast<uint32_t>(-1)};
+    const pa_buffer_attr attr{static_cast<uint32_t>(-1), 5 * kSliceMs * bytesPerMs,
+                              kSliceMs * bytesPerMs, static_cast<uint32_t>(-1),
+                              static_cast<uint32_t>(-1)};
     int error = 0;
     stream = pa_simple_new(nullptr, "Sylvor", PA_STREAM_PLAYBACK, nullptr, "Reading aloud", &spec,
                            nullptr, &attr, &error);
@@ -40,7 +45,8 @@ struct BuiltInNarrator::Output {
 BuiltInNarrator::BuiltInNarrator(std::unique_ptr<BuiltInVoice> voice, VoiceSettings settings,
                                  NarratorNotices notices)
     : voice_(std::move(voice)), settings_(settings), notices_(std::move(notices)) {
-  worker_ = std::thread([this] { Work(); });
+  maker_ = std::thread([this] { Make(); });
+  player_ = std::thread([this] { PlayTakes(); });
 }
 
 BuiltInNarrator::~BuiltInNarrator() {
@@ -50,7 +56,8 @@ BuiltInNarrator::~BuiltInNarrator() {
     ++generation_;
   }
   wake_.notify_all();
-  worker_.join();
+  maker_.join();
+  player_.join();
 }
 
 void BuiltInNarrator::Speak(const Utterance& utterance) {
@@ -65,8 +72,11 @@ void BuiltInNarrator::Speak(const Utterance& utterance) {
 }
 
 void BuiltInNarrator::Pause() {
-  const std::lock_guard guard(lock_);
-  paused_ = true;
+  {
+    const std::lock_guard guard(lock_);
+    paused_ = true;
+  }
+  wake_.notify_all();
 }
 
 void BuiltInNarrator::Resume() {
@@ -96,10 +106,7 @@ void BuiltInNarrator::Said(uint64_t generation, bool failed, const std::string& 
   if (generation == generation_) speaking_ = false;
 }
 
-void BuiltInNarrator::Work() {
-  Output output;
-  bool failed = false;
-  std::string why;
+void BuiltInNarrator::Make() {
   while (true) {
     Utterance utterance;
     uint64_t generation = 0;
@@ -110,55 +117,108 @@ void BuiltInNarrator::Work() {
       utterance = std::move(*job_);
       job_.reset();
       generation = generation_;
+      take_ = Take{};
+      take_.generation = generation;
+      if (outputFailed_) {  // nothing more is said
+        take_.complete = true;
+        wake_.notify_all();
+        continue;
+      }
     }
-    if (!failed) {
-      const Sound sound = voice_->Synthesize(utterance, settings_);
-      // The session paces the piece by this length, not by when the sound server is done.
-      QMetaObject::invokeMethod(
-          &context_,
-          [this, generation, ms = sound.LengthMs()] {
-            const std::lock_guard guard(lock_);
-            if (generation == generation_) knownLength_ = ms;
-          },
-          Qt::QueuedConnection);
-      why = output.Open(sound.sampleRate);
-      failed = !why.empty() || !Play(output, sound, generation);
-      if (failed && why.empty()) why = "the sound server stopped playing";
-    }
+    const bool made = voice_->Stream(
+        utterance, settings_, [this, generation](std::span<const int16_t> samples, int32_t rate) {
+          const std::lock_guard guard(lock_);
+          if (quit_ || generation != generation_) return false;
+          take_.sound.sampleRate = rate;
+          take_.sound.samples.insert(take_.sound.samples.end(), samples.begin(), samples.end());
+          wake_.notify_all();
+          return true;
+        });
+    const std::lock_guard guard(lock_);
+    if (!made || generation != generation_) continue;
+    take_.complete = true;
+    wake_.notify_all();
+    // The session paces the piece by this length, not by when the sound server is done.
+    const int64_t ms = take_.sound.LengthMs();
     QMetaObject::invokeMethod(
-        &context_, [this, generation, failed, why] { Said(generation, failed, why); },
+        &context_,
+        [this, generation, ms] {
+          const std::lock_guard current(lock_);
+          if (generation == generation_) knownLength_ = ms;
+        },
         Qt::QueuedConnection);
   }
 }
 
-bool BuiltInNarrator::Play(Output& output, const Sound& sound, uint64_t generation) {
-  const size_t slice = static_cast<size_t>(sound.sampleRate) * kSliceMs / 1000;
+void BuiltInNarrator::PlayTakes() {
+  Output output;
+  uint64_t told = 0;  // the last utterance whose end was told
+  std::unique_lock guard(lock_);
+  while (true) {
+    wake_.wait(guard, [&] {
+      return quit_ || (take_.generation == generation_ && take_.generation != told &&
+                       (take_.complete || !take_.sound.samples.empty()));
+    });
+    if (quit_) return;
+    const uint64_t generation = told = take_.generation;
+    std::string why;
+    if (!outputFailed_) {
+      why = Play(output, guard, generation);
+      outputFailed_ = !why.empty();
+    }
+    QMetaObject::invokeMethod(
+        &context_,
+        [this, generation, failed = outputFailed_, why] { Said(generation, failed, why); },
+        Qt::QueuedConnection);
+  }
+}
+
+std::string BuiltInNarrator::Play(Output& output, std::unique_lock<std::mutex>& guard,
+                                  uint64_t generation) {
+  static const std::string kStopped = "the sound server stopped playing";
+  const auto current = [&] { return !quit_ && generation == generation_; };
   int error = 0;
-  for (size_t at = 0; at < sound.samples.size();) {
-    {
-      std::unique_lock guard(lock_);
-      if (paused_ && generation == generation_) {
+  size_t at = 0;
+  std::vector<int16_t> slice;
+  while (current()) {
+    const auto rate = static_cast<uint64_t>(take_.sound.sampleRate);
+    if (paused_) {
+      if (output.stream != nullptr) {
         // What the server still holds is thrown away and played again after the pause.
         const pa_usec_t held = pa_simple_get_latency(output.stream, &error);
         pa_simple_flush(output.stream, &error);
-        const size_t back =
-            static_cast<size_t>(held * static_cast<uint64_t>(sound.sampleRate) / 1000000);
-        at -= std::min(at, back);
-        wake_.wait(guard, [&] { return !paused_ || generation != generation_; });
+        at -= std::min(at, static_cast<size_t>(held * rate / 1000000));
       }
-      if (generation != generation_) {
-        pa_simple_flush(output.stream, &error);
-        return true;
+      wake_.wait(guard, [&] { return !paused_ || !current(); });
+      continue;
+    }
+    if (at >= take_.sound.samples.size()) {
+      if (take_.complete) {
+        guard.unlock();
+        const bool drained =
+            output.stream == nullptr || pa_simple_drain(output.stream, &error) >= 0;
+        guard.lock();
+        return drained ? std::string() : kStopped;
       }
+      wake_.wait(guard, [&] {
+        return take_.sound.samples.size() > at || take_.complete || paused_ || !current();
+      });
+      continue;
     }
-    const size_t count = std::min(slice, sound.samples.size() - at);
-    if (pa_simple_write(output.stream, sound.samples.data() + at, count * sizeof(int16_t), &error) <
-        0) {
-      return false;
-    }
+    if (std::string why = output.Open(take_.sound.sampleRate); !why.empty()) return why;
+    const size_t count =
+        std::min(static_cast<size_t>(rate * kSliceMs / 1000), take_.sound.samples.size() - at);
+    const auto from = take_.sound.samples.begin() + static_cast<std::ptrdiff_t>(at);
+    slice.assign(from, from + static_cast<std::ptrdiff_t>(count));
+    guard.unlock();
+    const bool written =
+        pa_simple_write(output.stream, slice.data(), count * sizeof(int16_t), &error) >= 0;
+    guard.lock();
+    if (!written) return kStopped;
     at += count;
   }
-  return pa_simple_drain(output.stream, &error) >= 0;
+  if (output.stream != nullptr) pa_simple_flush(output.stream, &error);
+  return {};
 }
 
 }  // namespace sylvor
