@@ -1,12 +1,17 @@
 #include "support/qt/SoundServer.h"
 
+#include <fcntl.h>
 #include <pulse/simple.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace sylvor::test {
 
@@ -25,22 +30,55 @@ SoundServer::SoundServer() {
     error_ = "pulseaudio is not installed";
     return;
   }
-  const QString folder = QString::fromStdString(folder_.Path().string());
-  folder_.Write("default.pa", QString(kConfig).arg(folder).toStdString());
+  const std::string folder = folder_.Path().string();
+  folder_.Write("default.pa", QString(kConfig).arg(QString::fromStdString(folder)).toStdString());
   std::filesystem::create_directories(folder_.Path() / "home");
   std::filesystem::create_directories(folder_.Path() / "runtime");
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", folder + "/home");
-  env.insert("XDG_RUNTIME_DIR", folder + "/runtime");
-  env.remove("PULSE_SERVER");
-  server_.setProcessEnvironment(env);
-  server_.setProcessChannelMode(QProcess::MergedChannels);
-  server_.start(program, {"-n", "-F", folder + "/default.pa", "--daemonize=no",
-                          "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit"});
+
+  // Everything the child needs is made before the fork: after it, only exec is called.
+  std::vector<std::string> args = {program.toStdString(),
+                                   "-n",
+                                   "-F",
+                                   folder + "/default.pa",
+                                   "--daemonize=no",
+                                   "--exit-idle-time=-1",
+                                   "--use-pid-file=no",
+                                   "--disallow-exit"};
+  std::vector<std::string> env = {"HOME=" + folder + "/home",
+                                  "XDG_RUNTIME_DIR=" + folder + "/runtime"};
+  for (char** var = environ; *var != nullptr; ++var) {
+    const std::string_view entry(*var);
+    if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_RUNTIME_DIR=") &&
+        !entry.starts_with("PULSE_SERVER=")) {
+      env.emplace_back(entry);
+    }
+  }
+  const auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> list;
+    for (std::string& s : strings) list.push_back(s.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(args);
+  std::vector<char*> envp = pointers(env);
+  const std::string log = folder + "/server.log";
+  const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  server_ = fork();
+  if (server_ == 0) {
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  if (output >= 0) close(output);
+  if (server_ < 0) {
+    error_ = "pulseaudio could not be started";
+    return;
+  }
   const std::filesystem::path socket = folder_.Path() / "pulse.sock";
   for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) QThread::msleep(50);
   if (!std::filesystem::exists(socket)) {
-    error_ = "pulseaudio did not start: " + server_.readAll().toStdString();
+    error_ = "pulseaudio did not start: " + folder_.Read("server.log");
     return;
   }
   setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
@@ -49,11 +87,14 @@ SoundServer::SoundServer() {
 
 SoundServer::~SoundServer() {
   unsetenv("PULSE_SERVER");
-  if (server_.state() != QProcess::NotRunning) {
-    server_.terminate();
-    if (!server_.waitForFinished(3000)) server_.kill();
-    server_.waitForFinished(1000);
+  if (server_ <= 0) return;
+  kill(server_, SIGTERM);
+  for (int i = 0; i < 60; ++i) {
+    if (waitpid(server_, nullptr, WNOHANG) == server_) return;
+    QThread::msleep(50);
   }
+  kill(server_, SIGKILL);
+  waitpid(server_, nullptr, 0);
 }
 
 SoundRecorder::SoundRecorder() {

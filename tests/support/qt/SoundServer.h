@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace sylvor::test {
 
 // A PulseAudio server of the test's own, on a socket in a scratch folder, whose only output is a
 // null sink of one 16 kHz channel: what is played to it can be recorded from its monitor. The
-// server's address is put in PULSE_SERVER for this process while it runs.
+// server's address is put in PULSE_SERVER for this process while it runs. It is started with
+// fork and exec, which the thread sanitizer follows; it loses track of the test's own locking
+// after QProcess starts a process its own way.
 class SoundServer {
  public:
   static constexpr int kRate = 16000;
@@ -31,7 +34,7 @@ class SoundServer {
 
  private:
   TempFolder folder_;
-  QProcess server_;
+  pid_t server_ = -1;
   bool running_ = false;
   std::string error_;
 };
