@@ -7,32 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "settings/IniDocument.h"
 
-namespace {
-
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-// A name or value as the program writes them: no line breaks, no blanks around it, and for a
-// name nothing that would read as a section header, a comment or the "=".
-std::string Plain(std::string_view text, bool name) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\r' || c == '\n' || c == '\0' || (name && (c == '=' || c == ']'))) continue;
-    out += c;
-  }
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!out.empty() && blank(out.back())) out.pop_back();
-  while (!out.empty() &&
-         (blank(out.front()) || (name && (out.front() == '[' || out.front() == ';')))) {
-    out.erase(out.begin());
-  }
-  return out;
-}
-
-}  // namespace
+using sylvor::fuzz::PlainIniText;
+using sylvor::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -50,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     part = std::string(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
-  const std::string section = Plain(parts[0], true);
-  const std::string key = Plain(parts[1], true);
-  const std::string value = Plain(parts[2], false);
+  const std::string section = PlainIniText(parts[0], true);
+  const std::string key = PlainIniText(parts[1], true);
+  const std::string value = PlainIniText(parts[2], false);
   if (key.empty()) return 0;
 
   sylvor::IniDocument doc = sylvor::IniDocument::Parse(text);

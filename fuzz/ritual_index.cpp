@@ -8,17 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "FuzzScratch.h"
 #include "base/TextUtil.h"
 #include "rituals/RitualStore.h"
 
-namespace {
-
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using sylvor::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const sylvor::ProgramFolder folder(sylvor::fuzz::ScratchFolder());

@@ -10,17 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "FuzzScratch.h"
 #include "platform/FileIo.h"
 #include "platform/SaveJournal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using sylvor::fuzz::Require;
 
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
+namespace fs = std::filesystem;
 
 void Write(const fs::path& path, std::string_view text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

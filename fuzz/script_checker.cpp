@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "FuzzScratch.h"
 #include "engine/Sections.h"
 #include "headless/RunBudget.h"
@@ -19,15 +20,13 @@
 
 namespace {
 
+using sylvor::fuzz::Require;
+
 constexpr size_t kMaxBytes = 1 << 20;
 // Shorter than the program's own budget, so that an input takes a second at most; how soon a
 // check ends after its budget is the same.
 constexpr std::chrono::milliseconds kBudget{1000};
 constexpr std::chrono::milliseconds kLateness{2000};
-
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzChecks.h"
 #include "FuzzScratch.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
@@ -14,6 +15,8 @@
 #include "settings/SessionFileReader.h"
 
 namespace {
+
+using sylvor::fuzz::Require;
 
 using sylvor::Setting;
 
@@ -27,10 +30,6 @@ class SilentDialogs : public sylvor::Dialogs {
 const sylvor::ProgramFolder& Folder() {
   static const sylvor::ProgramFolder folder(sylvor::fuzz::ScratchFolder());
   return folder;
-}
-
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
 }
 
 }  // namespace

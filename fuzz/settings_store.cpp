@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzChecks.h"
 #include "FuzzScratch.h"
 #include "base/TextCodec.h"
 #include "platform/ErrorReporter.h"
@@ -19,30 +20,8 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "settings/SettingsStore.h"
 
-namespace {
-
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-// A name or value as a script can give one: no line break, no blanks around it, and for a
-// name nothing that ends a header or a key.
-std::string Plain(std::string_view text, bool name) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '\r' || c == '\n' || c == '\0' || (name && (c == '=' || c == ']'))) continue;
-    out += c;
-  }
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!out.empty() && blank(out.back())) out.pop_back();
-  while (!out.empty() &&
-         (blank(out.front()) || (name && (out.front() == '[' || out.front() == ';')))) {
-    out.erase(out.begin());
-  }
-  return out;
-}
-
-}  // namespace
+using sylvor::fuzz::PlainIniText;
+using sylvor::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -73,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     part = std::string(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
-  const std::string section = Plain(parts[0], true);
-  const std::string key = Plain(parts[1], true);
-  const std::string value = Plain(parts[2], false);
+  const std::string section = PlainIniText(parts[0], true);
+  const std::string key = PlainIniText(parts[1], true);
+  const std::string value = PlainIniText(parts[2], false);
 
   const auto values = store.ReadSection(sylvor::SettingsStore::kVariablesFile, section);
   Require(values.has_value());
@@ -84,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // A name or value that is not UTF-8 makes the file read as Windows-1252, which changes it.
   if (key.empty() || !sylvor::IsValidUtf8(section + key + value)) return 0;
-  const std::string stored = Plain(sylvor::Utf8Prefix(value, 255), false);
+  const std::string stored = PlainIniText(sylvor::Utf8Prefix(value, 255), false);
   if (stored.empty()) return 0;
   const bool written =
       store.WriteSettings(sylvor::SettingsStore::kVariablesFile, section, {{key, stored}});

@@ -1,0 +1,31 @@
+// What the fuzz targets share to check what they find and to shape their inputs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sylvor::fuzz {
+
+// Stops the run where a property does not hold, so that libFuzzer keeps the input.
+inline void Require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+// A name or value of an INI file as the program writes one: no line break, no blanks around
+// it, and for a name nothing that would read as a section header, a comment or the "=".
+inline std::string PlainIniText(std::string_view text, bool name) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\r' || c == '\n' || c == '\0' || (name && (c == '=' || c == ']'))) continue;
+    out += c;
+  }
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!out.empty() && blank(out.back())) out.pop_back();
+  while (!out.empty() &&
+         (blank(out.front()) || (name && (out.front() == '[' || out.front() == ';')))) {
+    out.erase(out.begin());
+  }
+  return out;
+}
+
+}  // namespace sylvor::fuzz
