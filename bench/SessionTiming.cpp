@@ -2,7 +2,6 @@
 // while it holds a text and while a script waits in <pause>, and how exactly its waits end
 // (a 5000 ms hold and a 16 ms fade step), as median and worst of repeated waits.
 //   sylvor_session_timing [HOLDS]     (default 100 holds of 5000 ms)
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSession.h"
 #include "platform/Wait.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
@@ -29,25 +29,6 @@ namespace {
 
 using namespace sylvor;
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-struct NoMainWindow : MainWindowControl {
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
-
-class ScreenOf : public sylvor::Display {
- public:
-  int WidthPixels() const override { return QGuiApplication::primaryScreen()->size().width(); }
-  int HeightPixels() const override { return QGuiApplication::primaryScreen()->size().height(); }
-};
 
 // The errors of `count` waits of `ms`, in milliseconds, sorted.
 std::vector<double> WaitErrors(QtEventLoop& loop, int count, int ms) {
@@ -71,7 +52,7 @@ void Report(const char* what, const std::vector<double>& errors) {
 void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const char* folder) {
   QtDialogs dialogs;
   Program program(ProgramFolder(folder), loop, dialogs);
-  RecordScreenSize(program.screen, ScreenOf());
+  RecordScreenSize(program.screen, bench::PrimaryScreen());
   Configuration& config = program.config;
   config.LoadDefaults(3, true);
   std::FILE* file = std::fopen((std::string(folder) + "/bench.txt").c_str(), "w");
@@ -84,17 +65,17 @@ void SessionCpu(QtEventLoop& loop, const char* what, const char* script, const c
     config.SetValue(off, 0);
   }
   config.SetValue(Setting::sliderTextSpeed, 10000);
-  NoMainWindow main;
+  bench::NoMainWindow main;
   VirtualPlatform silent;
   QtSessionViewFactory views(nullptr, main, [&silent](QWidget*) {
     return MakeRecordingPlayers(silent.recorder, silent.loop);
   });
-  const double cpu = CpuSeconds();
+  const double cpu = bench::CpuSeconds();
   const auto start = Clock::now();
   SessionWindow(program.ForSession(), SessionLaunch{2, false}, views).Run();
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%s: %.2f%% of one core (%.3f s CPU in %.1f s)\n", what,
-              100 * (CpuSeconds() - cpu) / wall, CpuSeconds() - cpu, wall);
+              100 * (bench::CpuSeconds() - cpu) / wall, bench::CpuSeconds() - cpu, wall);
 }
 
 }  // namespace

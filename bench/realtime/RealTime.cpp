@@ -11,7 +11,6 @@
 // resident memory after the session. --busy keeps one core busy with another process
 // meanwhile. Each line carries the load average of the machine.
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchSession.h"
 #include "bench/realtime/EscapeKey.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/Memory.h"
@@ -65,13 +65,6 @@ const char* const kTextScript =
     "<pause> 20000\n"
     "<chant> So mote it be.\n";
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // A value of /proc/self/status in MB.
 double StatusMb(const char* key) {
   std::ifstream status("/proc/self/status");
@@ -99,12 +92,6 @@ std::string LoadAverage() {
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
-
-class ScreenOf : public sylvor::Display {
- public:
-  int WidthPixels() const override { return QGuiApplication::primaryScreen()->size().width(); }
-  int HeightPixels() const override { return QGuiApplication::primaryScreen()->size().height(); }
-};
 
 // Prepares a program's configuration for the session under test.
 using Prepare = std::function<void(Configuration&)>;
@@ -175,7 +162,7 @@ struct DesktopProgram {
               });
             },
             NoPages()) {
-    RecordScreenSize(program.screen, ScreenOf());
+    RecordScreenSize(program.screen, bench::PrimaryScreen());
     dialogs.SetParent(&window);
     window.show();
   }
@@ -204,11 +191,11 @@ void TimedSessions(DesktopProgram& desktop, const Prepare& prepare, int runs, bo
     QObject::connect(&space, &QTimer::timeout, [] { PressKey(Qt::Key_Space, " "); });
     space.start(static_cast<int>(kSpaceAtMs));
     ResetPeakMemory();
-    const double cpu = CpuSeconds();
+    const double cpu = bench::CpuSeconds();
     const Clock::time_point start = Clock::now();
     desktop.window.StartRitual();
     const double real = Seconds(Clock::now() - start);
-    const double used = CpuSeconds() - cpu;
+    const double used = bench::CpuSeconds() - cpu;
     const double drift = 100 * (real - script) / script;
     drifts.push_back(drift);
     cpus.push_back(100 * used / real);

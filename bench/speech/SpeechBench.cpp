@@ -5,7 +5,6 @@
 // (QT_QPA_PLATFORM=offscreen serves).
 //   speech_bench [PIECES]     (default 20 pieces for the latency)
 #include <pulse/simple.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSession.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtSessionViewFactory.h"
@@ -56,28 +56,9 @@ constexpr char kScript[] =
     "<chant> For all that went well today, I give thanks.\n"
     "<chant> Lady of the moon, Lord of the quiet night, keep my dreams gentle.\n";
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
-
-struct NoMainWindow : MainWindowControl {
-  void RequestClose() override {}
-  void Restore() override {}
-  void ExitProgram() override {}
-};
-
-class ScreenOf : public sylvor::Display {
- public:
-  int WidthPixels() const override { return QGuiApplication::primaryScreen()->size().width(); }
-  int HeightPixels() const override { return QGuiApplication::primaryScreen()->size().height(); }
-};
 
 // While nothing plays, the null output renders two seconds at a time, and its monitor hands
 // them over at once: the first sound on a server that was idle would be stamped up to two
@@ -148,16 +129,16 @@ void SpokenSession(QtEventLoop& loop, const std::string& folder) {
   virtualViews.ReadAloud([voice](const Utterance& u) { return voice->LengthMs(u); });
   QtDialogs virtualDialogs;
   Program scripted(ProgramFolder(folder), virtualPlatform.loop, virtualDialogs);
-  RecordScreenSize(scripted.screen, ScreenOf());
+  RecordScreenSize(scripted.screen, bench::PrimaryScreen());
   prepare(scripted);
   SessionWindow(scripted.ForSession(), SessionLaunch{2, false}, virtualViews).Run();
   const double scriptMs = static_cast<double>(virtualPlatform.loop.TickCount());
 
   QtDialogs dialogs;
   Program program(ProgramFolder(folder), loop, dialogs);
-  RecordScreenSize(program.screen, ScreenOf());
+  RecordScreenSize(program.screen, bench::PrimaryScreen());
   prepare(program);
-  NoMainWindow main;
+  bench::NoMainWindow main;
   VirtualPlatform silent;
   QtSessionViewFactory views(nullptr, main, [&silent](QWidget*) {
     return MakeRecordingPlayers(silent.recorder, silent.loop);
@@ -181,11 +162,11 @@ void SpokenSession(QtEventLoop& loop, const std::string& folder) {
    private:
     QtSessionViewFactory& qt_;
   } direct(views);
-  const double cpu = CpuSeconds();
+  const double cpu = bench::CpuSeconds();
   const auto start = Clock::now();
   SessionWindow(program.ForSession(), SessionLaunch{2, false}, direct).Run();
   const double wall = Ms(Clock::now() - start);
-  const double used = CpuSeconds() - cpu;
+  const double used = bench::CpuSeconds() - cpu;
   std::printf("spoken session: real %.0f ms against script %.0f ms (%+.2f%%)\n", wall, scriptMs,
               100 * (wall - scriptMs) / scriptMs);
   std::printf("spoken session CPU: %.2f%% of one core (%.3f s CPU in %.1f s)\n",
