@@ -1,40 +1,27 @@
 #include "platform/qt/SessionNarrator.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
 #include "platform/LazyNarrator.h"
+#include "platform/qt/SessionNotice.h"
 #include "platform/qt/SpeechLibrary.h"
 
 namespace sylvor {
 
 namespace {
 
-// A notice over the session that closes by itself and takes no keys from it.
+// Tells the user, once in the program's run, that the text is not read aloud.
 void SayNoVoiceOnce(QWidget* sessionWindow, const std::string& why) {
   static bool said = false;
   if (said) return;
   said = true;
   std::fprintf(stderr, "sylvor: the voice does not work (%s); the text is not read aloud\n",
                why.c_str());
-  auto* notice = new QMessageBox(QMessageBox::Information, "Sylvor",
-                                 "The voice that reads the text aloud does not work on this "
-                                 "computer, so the ritual goes on without it.",
-                                 QMessageBox::Ok, sessionWindow);
-  notice->setObjectName("NoVoiceNotice");
-  notice->setModal(false);
-  notice->setAttribute(Qt::WA_DeleteOnClose);
-  notice->setAttribute(Qt::WA_ShowWithoutActivating);
-  notice->setWindowFlags(notice->windowFlags() | Qt::WindowStaysOnTopHint |
-                         Qt::WindowDoesNotAcceptFocus);
-  for (QWidget* part : notice->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
-  notice->show();
-  constexpr int kNoticeMs = 8000;
-  QTimer::singleShot(kNoticeMs, notice, [notice = QPointer<QMessageBox>(notice)] {
-    if (notice) notice->close();
-  });
+  ShowSessionNotice(sessionWindow, "NoVoiceNotice",
+                    "The voice that reads the text aloud does not work on this computer, so the "
+                    "ritual goes on without it.");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/qt/SessionPlayers.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -8,6 +7,7 @@
 
 #include "platform/LazyMediaPlayer.h"
 #include "platform/qt/FlashModule.h"
+#include "platform/qt/SessionNotice.h"
 
 namespace sylvor {
 
@@ -77,30 +77,14 @@ class SessionFlashPlayer : public FlashPlayer {
   Bounds bounds_;
 };
 
-// Tells the user, once in the program's run, that the rituals play without sound: a notice
-// over the session that closes by itself and takes no keys from it.
+// Tells the user, once in the program's run, that the rituals play without sound.
 void SayNoSoundOnce(QWidget* sessionWindow) {
   static bool said = false;
   if (said) return;
   said = true;
   std::fprintf(stderr, "sylvor: no sound device works; rituals play without sound\n");
-  auto* notice = new QMessageBox(QMessageBox::Information, "Sylvor",
-                                 "No sound device works on this computer, so the ritual goes on "
-                                 "without sound.",
-                                 QMessageBox::Ok, sessionWindow);
-  notice->setObjectName("NoSoundNotice");
-  notice->setModal(false);
-  notice->setAttribute(Qt::WA_DeleteOnClose);
-  notice->setAttribute(Qt::WA_ShowWithoutActivating);
-  notice->setWindowFlags(notice->windowFlags() | Qt::WindowStaysOnTopHint |
-                         Qt::WindowDoesNotAcceptFocus);
-  // The keys stay with the session (Escape must end it); the button still takes a click.
-  for (QWidget* part : notice->findChildren<QWidget*>()) part->setFocusPolicy(Qt::NoFocus);
-  notice->show();
-  constexpr int kNoticeMs = 8000;
-  QTimer::singleShot(kNoticeMs, notice, [notice = QPointer<QMessageBox>(notice)] {
-    if (notice) notice->close();
-  });
+  ShowSessionNotice(sessionWindow, "NoSoundNotice",
+                    "No sound device works on this computer, so the ritual goes on without sound.");
 }
 
 }  // namespace
