@@ -144,7 +144,7 @@ bool ApplyConfigOperations(Program& program, const ConfigOperations& config,
 
 void PrintConfiguration(const Configuration& config, std::ostream& out) {
   for (const auto& [name, value] : ConfigurationValues(config)) {
-    out << name << '=' << EventRecorder::Escape(value) << '\n';
+    out << name << '=' << EscapeField(value) << '\n';
   }
 }
 

@@ -9,10 +9,10 @@
 
 #include "RunCommand.h"
 #include "base/TextCodec.h"
+#include "base/TextUtil.h"
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
-#include "platform/virtual/EventRecorder.h"
 #include "rituals/Catalogue.h"
 #include "rituals/RitualStore.h"
 
@@ -40,7 +40,7 @@ bool Listed(const std::vector<std::string>& names, std::string_view name) {
 
 int List(RitualStore& store) {
   for (const std::string& name : store.ReadRitualNames()) {
-    std::cout << EventRecorder::Escape(name) << "\n";
+    std::cout << EscapeField(name) << "\n";
   }
   return 0;
 }
@@ -68,12 +68,12 @@ int Show(RitualStore& store, std::string_view name) {
   }
   const std::optional<RitualFiles> ritual = store.ReadRitual(name);
   if (!ritual) return Fail(kFailure, "the files of '" + std::string(name) + "' cannot be read");
-  if (ritual->notes) std::cout << "notes\t" << EventRecorder::Escape(*ritual->notes) << "\n";
+  if (ritual->notes) std::cout << "notes\t" << EscapeField(*ritual->notes) << "\n";
   if (ritual->inventory) {
-    std::cout << "inventory\t" << EventRecorder::Escape(*ritual->inventory) << "\n";
+    std::cout << "inventory\t" << EscapeField(*ritual->inventory) << "\n";
   }
   for (const std::string& row : ritual->rows) {
-    std::cout << "row\t" << EventRecorder::Escape(row) << "\n";
+    std::cout << "row\t" << EscapeField(row) << "\n";
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "ConfigCommand.h"
 #include "SpeechCommands.h"
+#include "base/TextUtil.h"
 #include "engine/Sections.h"
 #include "headless/HeadlessProgram.h"
 #include "headless/KeyList.h"
@@ -132,7 +133,7 @@ void PrepareScriptSession(Configuration& config, const std::string& script) {
 void PrintValues(const EngineState& state) {
   for (size_t n = 0; n < state.variables.size(); ++n) {
     if (!state.variables[n].empty()) {
-      std::cout << "var\t" << n << '\t' << EventRecorder::Escape(state.variables[n]) << '\n';
+      std::cout << "var\t" << n << '\t' << EscapeField(state.variables[n]) << '\n';
     }
   }
   const std::pair<const char*, std::string> values[] = {
@@ -141,7 +142,7 @@ void PrintValues(const EngineState& state) {
       {"UserTrigger", state.user.trigger},
       {"UserAge", std::to_string(state.user.age)}};
   for (const auto& [name, value] : values) {
-    std::cout << "user\t" << name << '\t' << EventRecorder::Escape(value) << '\n';
+    std::cout << "user\t" << name << '\t' << EscapeField(value) << '\n';
   }
 }
 

@@ -14,7 +14,6 @@
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
-#include "platform/virtual/EventRecorder.h"
 #include "platform/voice/BuiltInVoice.h"
 #include "session/Narration.h"
 #include "session/TextDisplay.h"
@@ -137,8 +136,7 @@ int NarrationCommand(std::span<const std::string_view> args) {
     for (size_t i = 0; i < pieces.size(); ++i) {
       const std::string words = pieces[i].Words();
       if (words.empty()) continue;
-      std::cout << RecordingName(script, number, i + 1) << '\t' << EventRecorder::Escape(words)
-                << '\n';
+      std::cout << RecordingName(script, number, i + 1) << '\t' << EscapeField(words) << '\n';
     }
   }
   return 0;

@@ -34,4 +34,9 @@ std::string_view TrimWhitespace(std::string_view text);
 // Replaces every occurrence of `from` (exact letter case) by `to`.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
+// A field of a tab-separated line: backslashes, tabs and line breaks written as \\, \t, \n and
+// \r, so that the field stays one field of one line; UnescapeField reads it back.
+std::string EscapeField(std::string_view field);
+std::string UnescapeField(std::string_view field);
+
 }  // namespace sylvor

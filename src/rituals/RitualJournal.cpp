@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/TextCodec.h"
+#include "base/TextUtil.h"
 #include "platform/FileIo.h"
 
 namespace sylvor {
@@ -20,43 +21,6 @@ constexpr std::string_view kFileHeader = "# Sylvor ritual journal 1";
 constexpr std::array<std::string_view, 3> kEndingNames = {"end", "escape", "quit"};
 constexpr std::array<std::string_view, 3> kEndingTexts = {"to the end", "with Escape",
                                                           "program quit"};
-
-// Tabs, line breaks and backslashes of a field, written so that an entry stays one line.
-std::string Escaped(std::string_view field) {
-  std::string out;
-  for (char c : field) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-std::string Unescaped(std::string_view field) {
-  std::string out;
-  for (size_t i = 0; i < field.size(); ++i) {
-    if (field[i] != '\\' || i + 1 == field.size()) {
-      out += field[i];
-      continue;
-    }
-    const char next = field[++i];
-    out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-  }
-  return out;
-}
 
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -191,8 +155,8 @@ std::string JournalFileText(const std::vector<JournalEntry>& entries) {
   std::string text(kFileHeader);
   text += '\n';
   for (const JournalEntry& e : entries) {
-    text += UtcText(e.start) + '\t' + Escaped(e.ritual) + '\t' + std::to_string(e.seconds) + '\t' +
-            std::string(EndingName(e.ending)) + '\t' + Escaped(e.reflection) + '\n';
+    text += UtcText(e.start) + '\t' + EscapeField(e.ritual) + '\t' + std::to_string(e.seconds) +
+            '\t' + std::string(EndingName(e.ending)) + '\t' + EscapeField(e.reflection) + '\n';
   }
   return text;
 }
@@ -213,9 +177,9 @@ std::vector<JournalEntry> ParseJournalFile(std::string_view text) {
     const std::optional<int64_t> length = Number(fields[2]);
     const auto ending = std::find(kEndingNames.begin(), kEndingNames.end(), fields[3]);
     if (!when || !length || *length < 0 || ending == kEndingNames.end()) continue;
-    entries.push_back({*when, Unescaped(fields[1]), *length,
+    entries.push_back({*when, UnescapeField(fields[1]), *length,
                        static_cast<SessionEnding>(ending - kEndingNames.begin()),
-                       Unescaped(fields[4])});
+                       UnescapeField(fields[4])});
   }
   return entries;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "settings/Configuration.h"
 #include "support/ConfigurationMap.h"
 #include "support/TestProgram.h"
@@ -18,7 +19,7 @@ using test::ValuesOf;
 
 std::string NotFound(const std::string& text) {
   return "message\t48\t" +
-         EventRecorder::Escape(ErrorReporter::ComposeMessage(ErrorInfo{53, "SelectFile"}, text));
+         EscapeField(ErrorReporter::ComposeMessage(ErrorInfo{53, "SelectFile"}, text));
 }
 
 // The settings the defaulting step resets: below which version, a value that differs from the
@@ -239,7 +240,7 @@ TEST(NameLists, AMissingFolderIsReportedOnceAndTheListsAfterItUseTheCurrentFolde
   ErrorReporter reporter(platform.dialogs);
   Configuration config(ProgramFolder(folder.Path()), reporter);
   const std::vector<std::string> expected = {
-      "0\tmessage\t48\t" + EventRecorder::Escape(ErrorReporter::ComposeMessage(
+      "0\tmessage\t48\t" + EscapeField(ErrorReporter::ComposeMessage(
                                ErrorInfo{76, "Session Config Window Loader"},
                                "An error occurred while setting up the session configuration."))};
   EXPECT_EQ(platform.recorder.Lines(), expected);

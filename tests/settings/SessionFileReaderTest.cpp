@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "settings/SessionFileReader.h"
 #include "support/ConfigurationMap.h"
 #include "support/SessionFileWriter.h"
@@ -31,7 +32,7 @@ std::string LoadError(const std::string& file, int record, int number) {
   const ErrorInfo error{number,
                         "Session Loader - File \"" + file + "\", Record " + std::to_string(record)};
   return "message\t48\t" +
-         EventRecorder::Escape(ErrorReporter::ComposeMessage(
+         EscapeField(ErrorReporter::ComposeMessage(
              error, "An error occurred while loading the file.  Continuing anyway..."));
 }
 
@@ -358,7 +359,7 @@ TEST(SessionFileReader, OneBadRecordCostsOnlyItsOwnField) {
       {"spell not found",
        4,
        std::string("C:\\x\\lost.txt"),
-       {"message\t48\t" + EventRecorder::Escape(ErrorReporter::ComposeMessage(
+       {"message\t48\t" + EscapeField(ErrorReporter::ComposeMessage(
                               ErrorInfo{53, "SelectFile"},
                               "Spell file \"lost.txt\" not found. Please reload Sylvor"))},
        "SpellFile",

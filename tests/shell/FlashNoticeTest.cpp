@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/TextUtil.h"
 #include "shell/FlashNotice.h"
 #include "support/TestProgram.h"
 
@@ -11,7 +12,7 @@ TEST(FlashNotice, ShownBeforeTheFirstSessionEverAndNeverAgain) {
   ShowFlashNoticeOnce(t.program.store, t.program.dialogs);
   ShowFlashNoticeOnce(t.program.store, t.program.dialogs);
   ASSERT_EQ(t.Events().size(), 1u);
-  EXPECT_EQ(t.Events()[0], "message\t64\t" + EventRecorder::Escape(kFlashNotice));
+  EXPECT_EQ(t.Events()[0], "message\t64\t" + EscapeField(kFlashNotice));
   EXPECT_NE(std::string(kFlashNotice).find("\"Reduce flashing\""), std::string::npos);
 
   // Remembered in sy.ini: a program started later does not show it either.

@@ -1,36 +1,14 @@
 #include "platform/virtual/EventRecorder.h"
 
-namespace sylvor {
+#include "base/TextUtil.h"
 
-std::string EventRecorder::Escape(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
-  for (char c : field) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+namespace sylvor {
 
 void EventRecorder::Record(std::initializer_list<std::string_view> fields) {
   std::string line = std::to_string(clock_());
   for (std::string_view field : fields) {
     line += '\t';
-    line += Escape(field);
+    line += EscapeField(field);
   }
   if (sink_) {
     sink_(line);

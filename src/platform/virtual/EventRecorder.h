@@ -23,8 +23,6 @@ class EventRecorder {
   // Lines go to the sink as they happen instead of being kept.
   void SetSink(Sink sink) { sink_ = std::move(sink); }
 
-  static std::string Escape(std::string_view field);
-
  private:
   std::function<int64_t()> clock_;
   std::vector<std::string> lines_;
