@@ -10,6 +10,7 @@
 #include "rituals/WheelRites.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/RitualPage.h"
+#include "rituals/qt/StoreText.h"
 
 namespace sylvor {
 
@@ -20,6 +21,10 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 const SystemTimeZone kSystemZone;
+
+// What a day's line opens: a catalogue page, or one of the user's rituals by name.
+constexpr int kPageRole = Qt::UserRole;
+constexpr int kOwnRole = Qt::UserRole + 1;
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -79,7 +84,9 @@ CalendarWindow::CalendarWindow(RitualsContext& context, QWidget* parent)
   connect(month_, &QCalendarWidget::currentPageChanged, this, &CalendarWindow::ComputeMonth);
   connect(month_, &QCalendarWidget::selectionChanged, this, &CalendarWindow::ShowChosenDay);
   connect(dayItems_, &QListWidget::currentRowChanged, this, [this](int row) {
-    open_->setEnabled(row >= 0 && !dayItems_->item(row)->data(Qt::UserRole).toString().isEmpty());
+    const QListWidgetItem* item = row >= 0 ? dayItems_->item(row) : nullptr;
+    open_->setEnabled(item != nullptr && (!item->data(kPageRole).toString().isEmpty() ||
+                                          !item->data(kOwnRole).toString().isEmpty()));
   });
   connect(dayItems_, &QListWidget::itemActivated, this, &CalendarWindow::OpenChosen);
   connect(open_, &QPushButton::clicked, this, &CalendarWindow::OpenChosen);
@@ -108,6 +115,11 @@ void CalendarWindow::ShowDay(year_month_day day) {
   ComputeMonth(date.year(), date.month());
   month_->setSelectedDate(date);
   month_->setCurrentPage(date.year(), date.month());
+  ShowChosenDay();
+}
+
+void CalendarWindow::Refresh() {
+  ComputeMonth(month_->yearShown(), month_->monthShown());
   ShowChosenDay();
 }
 
@@ -165,7 +177,7 @@ void CalendarWindow::ComputeMonth(int year, int month) {
     }
     const QString text = event.phase ? time + QStringLiteral("  ") + Q(event.Name())
                                      : Q(event.Name()) + QStringLiteral(" (sabbat)");
-    days_[sys_days(day)].push_back({text, rite});
+    days_[sys_days(day)].push_back({text, rite, {}});
     monthEvents_->addItem(Q(LongDayName(day)) + QStringLiteral(", ") + time + QStringLiteral(": ") +
                           Q(event.Name()));
     month_->setDateTextFormat(QDateOf(day), eventDay);
@@ -187,8 +199,10 @@ void CalendarWindow::ComputeMonth(int year, int month) {
         suits = SuitsDay(ritual.timing, day, phases, zone);
       }
       if (!suits) continue;
-      const QString mine = ritual.page.empty() ? QStringLiteral(" (your ritual)") : QString();
-      items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) + mine, ritual.page});
+      const bool mine = ritual.page.empty();
+      items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) +
+                           (mine ? QStringLiteral(" (your ritual)") : QString()),
+                       ritual.page, mine ? ritual.caption : std::string()});
     }
   }
 }
@@ -202,7 +216,8 @@ void CalendarWindow::ShowChosenDay() {
   if (found != days_.end()) {
     for (const DayItem& item : found->second) {
       auto* row = new QListWidgetItem(item.text, dayItems_);
-      row->setData(Qt::UserRole, Q(item.page));
+      row->setData(kPageRole, Q(item.page));
+      row->setData(kOwnRole, Q(item.own));
     }
   }
   if (dayItems_->count() == 0) dayItems_->addItem(QStringLiteral("Nothing in particular"));
@@ -212,8 +227,13 @@ void CalendarWindow::ShowChosenDay() {
 void CalendarWindow::OpenChosen() {
   const QListWidgetItem* item = dayItems_->currentItem();
   if (item == nullptr) return;
-  const QString page = item->data(Qt::UserRole).toString();
-  if (!page.isEmpty()) OpenRitual(page.toStdString());
+  const QString page = item->data(kPageRole).toString();
+  const QString own = item->data(kOwnRole).toString();
+  if (!page.isEmpty()) {
+    OpenRitual(page.toStdString());
+  } else if (!own.isEmpty()) {
+    OpenOwnRitual(own.toStdString());
+  }
 }
 
 RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
@@ -221,6 +241,36 @@ RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
   if (spec == nullptr) return nullptr;
   QPointer<RitualPage>& window = pages_[page];
   if (!window) window = new RitualPage(*spec, context_, this);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+RitualPage* CalendarWindow::OpenOwnRitual(const std::string& name) {
+  RitualStore store(context_.folder);
+  store.ReadRitualCount();
+  const std::optional<RitualFiles> files = store.ReadRitual(name);
+  if (!files) return nullptr;
+  // As the Book of Shadows loads it.
+  auto spec = std::make_unique<RitualPageSpec>();
+  spec->page = name;
+  spec->caption = name;
+  spec->startCaption = name;
+  spec->note = FromStoreText(files->notes.value_or("")).toStdString();
+  for (const QString& line :
+       FromStoreText(files->inventory.value_or("")).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    spec->inventory.push_back(line.toStdString());
+  }
+  spec->script = name + ".txt";
+  spec->video = "space.avi";
+  spec->subliminals = "defaultsub.txt";
+
+  // The page shows its spec for as long as it lives: the old one goes before its spec does.
+  QPointer<RitualPage>& window = ownPages_[name];
+  delete window.data();
+  ownSpecs_[name] = std::move(spec);
+  window = new RitualPage(*ownSpecs_[name], context_, this);
   window->show();
   window->raise();
   window->activateWindow();
