@@ -1,6 +1,7 @@
 #include "rituals/qt/CalendarWindow.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -119,8 +120,16 @@ void CalendarWindow::ShowDay(year_month_day day) {
 }
 
 void CalendarWindow::Refresh() {
+  const int row = dayItems_->currentRow();
   ComputeMonth(month_->yearShown(), month_->monthShown());
   ShowChosenDay();
+  if (row >= 0 && row < dayItems_->count()) dayItems_->setCurrentRow(row);
+}
+
+void CalendarWindow::changeEvent(QEvent* event) {
+  // Back from the Book of Shadows, the user's rituals may have changed.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Refresh();
+  QWidget::changeEvent(event);
 }
 
 std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
@@ -130,12 +139,11 @@ std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
   for (const RitualPageSpec& page : WheelRitePages()) pages.push_back(&page);
   for (const RitualPageSpec* spec : pages) {
     const RitualPageSpec& page = *spec;
-    std::optional<Sabbat> sabbat;
-    for (int i = 0; i < 8; ++i) {
-      if (SabbatRitePage(static_cast<Sabbat>(i)) == page.page) sabbat = static_cast<Sabbat>(i);
-    }
+    // A sabbat's rite opens from the sabbat's own line on its day, not a second time.
+    bool rite = false;
+    for (int i = 0; i < 8; ++i) rite = rite || SabbatRitePage(static_cast<Sabbat>(i)) == page.page;
     const RitualTiming timing = ReadRitualTiming(page.note);
-    if (timing.Matters() || sabbat) rituals.push_back({page.caption, page.page, timing, sabbat});
+    if (timing.Matters() && !rite) rituals.push_back({page.caption, page.page, timing});
   }
   RitualStore store(context_.folder);
   store.ReadRitualCount();
@@ -143,7 +151,7 @@ std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
     const std::optional<RitualFiles> files = store.ReadRitual(name);
     if (!files || !files->notes) continue;
     const RitualTiming timing = ReadRitualTiming(*files->notes);
-    if (timing.Matters()) rituals.push_back({name, "", timing, std::nullopt});
+    if (timing.Matters()) rituals.push_back({name, "", timing});
   }
   return rituals;
 }
@@ -189,15 +197,7 @@ void CalendarWindow::ComputeMonth(int year, int month) {
        day = year_month_day{sys_days(day) + days(1)}) {
     std::vector<DayItem>& items = days_[sys_days(day)];
     for (const TimedRitual& ritual : rituals) {
-      bool suits = false;
-      if (ritual.sabbat) {
-        for (const YearEvent& event : events) {
-          suits = suits || (!event.phase && event.sabbat == *ritual.sabbat &&
-                            LocalDate(event.when, zone) == day);
-        }
-      } else {
-        suits = SuitsDay(ritual.timing, day, phases, zone);
-      }
+      const bool suits = SuitsDay(ritual.timing, day, phases, zone);
       if (!suits) continue;
       const bool mine = ritual.page.empty();
       items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) +

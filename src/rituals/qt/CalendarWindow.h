@@ -45,13 +45,13 @@ class CalendarWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TimedRitual {
     std::string caption;
     std::string page;  // empty for the user's own rituals
     RitualTiming timing;
-    std::optional<Sabbat> sabbat;  // a sabbat's rite suits its day
   };
   struct DayItem {
     QString text;

@@ -12,6 +12,7 @@
 #include "platform/virtual/VirtualPlatform.h"
 #include "rituals/qt/BookOfShadows.h"
 #include "rituals/qt/CalendarWindow.h"
+#include "rituals/qt/RitualPage.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 #include "support/SessionFixtures.h"
@@ -103,6 +104,36 @@ TEST(DesktopProgram, TheHemisphereTurnsTheWheelAtOnce) {
 
   south->click();
   EXPECT_EQ(line->text(), "Next sabbat: Imbolc, Thursday 1 February");
+}
+
+// On a sabbat's day the main window's line opens its rite, whose start button loads it for
+// "Start Ritual".
+TEST(DesktopProgram, OnItsDayTheSabbatLineOpensTheRite) {
+  using namespace std::chrono;
+  test::TempFolder folder;
+  const ProgramFolder home = test::MakeProgramFolder(folder);
+  for (const char* file :
+       {"spells/yule.txt", "videos/candle.avi", "subliminals/defaultsub.txt", "audio/22.mp3"}) {
+    folder.Write(file, "");
+  }
+  DesktopProgram program(home, {});
+  ASSERT_TRUE(program.Start());
+  const FixedTimeZone utc{seconds(0)};
+  YearPanel& year = program.Window().Year();
+  year.zone = &utc;
+  year.now = [] { return Instant(sys_days(std::chrono::year(2026) / 12 / 21) + hours(9)); };
+  year.Refresh();
+  auto* line = year.findChild<QPushButton*>("nextSabbat");
+  ASSERT_EQ(line->text(), "Today is Yule: begin its rite");
+  line->click();
+  RitualPage* rite = nullptr;
+  for (RitualPage* page : OpenWindow<CalendarWindow>()->findChildren<RitualPage*>("sabyule")) {
+    if (page->isVisible()) rite = page;
+  }
+  ASSERT_NE(rite, nullptr);
+  rite->findChild<QPushButton*>("start")->click();
+  EXPECT_EQ(program.Parts().config.SpellFile, "yule.txt");
+  EXPECT_EQ(program.Parts().config.VideoFile, "candle.avi");
 }
 
 }  // namespace

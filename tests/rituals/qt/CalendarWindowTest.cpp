@@ -1,6 +1,7 @@
 // The Calendar at a fixed month: December 2026, in UTC.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -65,6 +66,7 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
       << fullMoon.join(" | ").toStdString();
   EXPECT_TRUE(fullMoon.contains("Suits: Weight loss"));
   EXPECT_TRUE(Day(window, 21).contains("Yule (sabbat)"));
+  EXPECT_FALSE(Day(window, 21).contains("Suits: Yule"));  // its rite opens from its line, once
   EXPECT_EQ(Day(window, 22), (QStringList{"Suits: Weight loss"}).mid(0, 0)
                                  << "Nothing in particular");
 
@@ -118,6 +120,15 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
   window.hide();
   window.show();
   EXPECT_TRUE(Day(window, 21).contains("Litha (sabbat)"));
+
+  // A ritual written meanwhile in the Book of Shadows is there when the Calendar is active
+  // again.
+  EXPECT_EQ(Day(window, 15), QStringList{"Nothing in particular"});
+  QApplication::setActiveWindow(nullptr);
+  store.ReadRitualCount();
+  ASSERT_TRUE(store.AddRitual("Tuesday charm", {"<chant> Hail"}, "", "On a Tuesday.").Ok());
+  QApplication::setActiveWindow(&window);
+  EXPECT_EQ(Items(window, "dayItems"), QStringList{"Suits: Tuesday charm (your ritual)"});
   EXPECT_TRUE(t.Events().empty());
 }
 
