@@ -12,6 +12,7 @@
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/RitualPage.h"
 #include "rituals/qt/StoreText.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -91,6 +92,8 @@ CalendarWindow::CalendarWindow(RitualsContext& context, QWidget* parent)
   });
   connect(dayItems_, &QListWidget::itemActivated, this, &CalendarWindow::OpenChosen);
   connect(open_, &QPushButton::clicked, this, &CalendarWindow::OpenChosen);
+  // Framed as the program's other windows.
+  Set_Skin(this);
   resize(760, 480);
 }
 
