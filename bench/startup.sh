@@ -14,14 +14,25 @@ trap 'rm -rf "$home"' EXIT
 cp -r "$(dirname "$program")"/. "$home"/
 rm -f "$home"/sylvor "$home"/sylvor-cli "$home"/flash_tests
 
+# Whether the process has mapped its window named Sylvor.
+mapped() {
+  local window
+  for window in $(xdotool search --pid "$1" --name '^Sylvor$' 2>/dev/null); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
+
 # Prints the milliseconds to the window and the resident kilobytes 2 s later.
 measure() {
   local start end pid
   start=$(date +%s%N)
   SYLVOR_HOME=$home "$@" >/dev/null 2>&1 &
   pid=$!
-  # Poll every 5 ms (xdotool's own --sync waits in half seconds).
-  until xdotool search --onlyvisible --pid "$pid" --name '^Sylvor$' >/dev/null 2>&1; do
+  # Poll every 5 ms (xdotool's own --sync waits in half seconds). xdotool finds nothing when
+  # --onlyvisible and --pid are given together on a display without a window manager, so the
+  # window is found by its process and name and asked for its map state.
+  until mapped "$pid"; do
     sleep 0.005
   done
   end=$(date +%s%N)

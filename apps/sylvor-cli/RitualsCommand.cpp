@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "rituals/Catalogue.h"
 #include "rituals/RitualStore.h"
+#include "rituals/WheelRites.h"
 
 namespace sylvor::cli {
 
@@ -45,14 +46,18 @@ int List(RitualStore& store) {
   return 0;
 }
 
-// Every file the catalogue's pages load, under its folder, each once.
+// Every file the catalogue's pages and the Wheel's rites load, under its folder, each once.
 int Files() {
   std::vector<std::string> files;
   const auto add = [&files](std::string file) {
     if (std::find(files.begin(), files.end(), file) == files.end())
       files.push_back(std::move(file));
   };
-  for (const RitualPageSpec& page : RitualPages()) {
+  std::vector<const RitualPageSpec*> pages;
+  for (const RitualPageSpec& page : RitualPages()) pages.push_back(&page);
+  for (const RitualPageSpec& page : WheelRitePages()) pages.push_back(&page);
+  for (const RitualPageSpec* spec : pages) {
+    const RitualPageSpec& page = *spec;
     add("spells/" + page.script);
     add("audio/" + std::string(kRitualAudio));
     add("videos/" + page.video);

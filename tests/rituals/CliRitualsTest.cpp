@@ -12,6 +12,7 @@
 
 #include "platform/SaveJournal.h"
 #include "rituals/Catalogue.h"
+#include "rituals/WheelRites.h"
 #include "support/TempFolder.h"
 
 namespace sylvor {
@@ -130,19 +131,24 @@ TEST_F(CliRituals, AStartFinishesTheSaveOfAKilledWriter) {
   EXPECT_EQ(left, (std::vector<std::string>{"Moon.not", "Moon.rec", "Moon.txt", "Settings.ini"}));
 }
 
-TEST_F(CliRituals, FilesListsWhatTheCatalogueLoads) {
+TEST_F(CliRituals, FilesListsWhatTheCatalogueAndTheWheelLoad) {
   const CliResult files = Run("files");
   EXPECT_EQ(files.status, 0);
   std::vector<std::string> lines;
   std::istringstream text(files.output);
   for (std::string line; std::getline(text, line);) lines.push_back(line);
-  for (const RitualPageSpec& page : RitualPages()) {
+  std::vector<RitualPageSpec> pages = RitualPages();
+  pages.insert(pages.end(), WheelRitePages().begin(), WheelRitePages().end());
+  for (const RitualPageSpec& page : pages) {
     for (const std::string& file :
          {"spells/" + page.script, "videos/" + page.video, "subliminals/" + page.subliminals}) {
       EXPECT_EQ(std::count(lines.begin(), lines.end(), file), 1) << file;
     }
   }
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "audio/22.mp3"), 1);
+  // The rites' own, which no category page loads.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "spells/samhain.txt"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "videos/moonlight.avi"), 1);
 }
 
 }  // namespace

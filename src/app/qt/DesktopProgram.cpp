@@ -105,6 +105,11 @@ void DesktopProgram::OpenSettings() {
     settings_ = std::make_unique<SettingsWindow>(
         SettingsWindowContext{program_.folder, program_.config, program_.preferences,
                               program_.store, program_.reporter, dialogs_, program_.screen});
+    // The hemisphere turns the Wheel at once, not at the next start.
+    settings_->preferencesChanged = [this] {
+      window_->Year().Refresh();
+      if (calendar_ && calendar_->isVisible()) calendar_->Refresh();
+    };
   }
   settings_->Refresh();
   settings_->show();

@@ -1,6 +1,7 @@
 #include "rituals/qt/CalendarWindow.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -10,6 +11,8 @@
 #include "rituals/WheelRites.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/RitualPage.h"
+#include "rituals/qt/StoreText.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -20,6 +23,10 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 const SystemTimeZone kSystemZone;
+
+// What a day's line opens: a catalogue page, or one of the user's rituals by name.
+constexpr int kPageRole = Qt::UserRole;
+constexpr int kOwnRole = Qt::UserRole + 1;
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -79,10 +86,14 @@ CalendarWindow::CalendarWindow(RitualsContext& context, QWidget* parent)
   connect(month_, &QCalendarWidget::currentPageChanged, this, &CalendarWindow::ComputeMonth);
   connect(month_, &QCalendarWidget::selectionChanged, this, &CalendarWindow::ShowChosenDay);
   connect(dayItems_, &QListWidget::currentRowChanged, this, [this](int row) {
-    open_->setEnabled(row >= 0 && !dayItems_->item(row)->data(Qt::UserRole).toString().isEmpty());
+    const QListWidgetItem* item = row >= 0 ? dayItems_->item(row) : nullptr;
+    open_->setEnabled(item != nullptr && (!item->data(kPageRole).toString().isEmpty() ||
+                                          !item->data(kOwnRole).toString().isEmpty()));
   });
   connect(dayItems_, &QListWidget::itemActivated, this, &CalendarWindow::OpenChosen);
   connect(open_, &QPushButton::clicked, this, &CalendarWindow::OpenChosen);
+  // Framed as the program's other windows.
+  Set_Skin(this);
   resize(760, 480);
 }
 
@@ -111,6 +122,19 @@ void CalendarWindow::ShowDay(year_month_day day) {
   ShowChosenDay();
 }
 
+void CalendarWindow::Refresh() {
+  const int row = dayItems_->currentRow();
+  ComputeMonth(month_->yearShown(), month_->monthShown());
+  ShowChosenDay();
+  if (row >= 0 && row < dayItems_->count()) dayItems_->setCurrentRow(row);
+}
+
+void CalendarWindow::changeEvent(QEvent* event) {
+  // Back from the Book of Shadows, the user's rituals may have changed.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Refresh();
+  QWidget::changeEvent(event);
+}
+
 std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
   std::vector<TimedRitual> rituals;
   std::vector<const RitualPageSpec*> pages;
@@ -118,12 +142,11 @@ std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
   for (const RitualPageSpec& page : WheelRitePages()) pages.push_back(&page);
   for (const RitualPageSpec* spec : pages) {
     const RitualPageSpec& page = *spec;
-    std::optional<Sabbat> sabbat;
-    for (int i = 0; i < 8; ++i) {
-      if (SabbatRitePage(static_cast<Sabbat>(i)) == page.page) sabbat = static_cast<Sabbat>(i);
-    }
+    // A sabbat's rite opens from the sabbat's own line on its day, not a second time.
+    bool rite = false;
+    for (int i = 0; i < 8; ++i) rite = rite || SabbatRitePage(static_cast<Sabbat>(i)) == page.page;
     const RitualTiming timing = ReadRitualTiming(page.note);
-    if (timing.Matters() || sabbat) rituals.push_back({page.caption, page.page, timing, sabbat});
+    if (timing.Matters() && !rite) rituals.push_back({page.caption, page.page, timing});
   }
   RitualStore store(context_.folder);
   store.ReadRitualCount();
@@ -131,7 +154,7 @@ std::vector<CalendarWindow::TimedRitual> CalendarWindow::TimedRituals() const {
     const std::optional<RitualFiles> files = store.ReadRitual(name);
     if (!files || !files->notes) continue;
     const RitualTiming timing = ReadRitualTiming(*files->notes);
-    if (timing.Matters()) rituals.push_back({name, "", timing, std::nullopt});
+    if (timing.Matters()) rituals.push_back({name, "", timing});
   }
   return rituals;
 }
@@ -165,7 +188,7 @@ void CalendarWindow::ComputeMonth(int year, int month) {
     }
     const QString text = event.phase ? time + QStringLiteral("  ") + Q(event.Name())
                                      : Q(event.Name()) + QStringLiteral(" (sabbat)");
-    days_[sys_days(day)].push_back({text, rite});
+    days_[sys_days(day)].push_back({text, rite, {}});
     monthEvents_->addItem(Q(LongDayName(day)) + QStringLiteral(", ") + time + QStringLiteral(": ") +
                           Q(event.Name()));
     month_->setDateTextFormat(QDateOf(day), eventDay);
@@ -177,18 +200,12 @@ void CalendarWindow::ComputeMonth(int year, int month) {
        day = year_month_day{sys_days(day) + days(1)}) {
     std::vector<DayItem>& items = days_[sys_days(day)];
     for (const TimedRitual& ritual : rituals) {
-      bool suits = false;
-      if (ritual.sabbat) {
-        for (const YearEvent& event : events) {
-          suits = suits || (!event.phase && event.sabbat == *ritual.sabbat &&
-                            LocalDate(event.when, zone) == day);
-        }
-      } else {
-        suits = SuitsDay(ritual.timing, day, phases, zone);
-      }
+      const bool suits = SuitsDay(ritual.timing, day, phases, zone);
       if (!suits) continue;
-      const QString mine = ritual.page.empty() ? QStringLiteral(" (your ritual)") : QString();
-      items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) + mine, ritual.page});
+      const bool mine = ritual.page.empty();
+      items.push_back({QStringLiteral("Suits: ") + Q(ritual.caption) +
+                           (mine ? QStringLiteral(" (your ritual)") : QString()),
+                       ritual.page, mine ? ritual.caption : std::string()});
     }
   }
 }
@@ -202,7 +219,8 @@ void CalendarWindow::ShowChosenDay() {
   if (found != days_.end()) {
     for (const DayItem& item : found->second) {
       auto* row = new QListWidgetItem(item.text, dayItems_);
-      row->setData(Qt::UserRole, Q(item.page));
+      row->setData(kPageRole, Q(item.page));
+      row->setData(kOwnRole, Q(item.own));
     }
   }
   if (dayItems_->count() == 0) dayItems_->addItem(QStringLiteral("Nothing in particular"));
@@ -212,8 +230,13 @@ void CalendarWindow::ShowChosenDay() {
 void CalendarWindow::OpenChosen() {
   const QListWidgetItem* item = dayItems_->currentItem();
   if (item == nullptr) return;
-  const QString page = item->data(Qt::UserRole).toString();
-  if (!page.isEmpty()) OpenRitual(page.toStdString());
+  const QString page = item->data(kPageRole).toString();
+  const QString own = item->data(kOwnRole).toString();
+  if (!page.isEmpty()) {
+    OpenRitual(page.toStdString());
+  } else if (!own.isEmpty()) {
+    OpenOwnRitual(own.toStdString());
+  }
 }
 
 RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
@@ -221,6 +244,36 @@ RitualPage* CalendarWindow::OpenRitual(const std::string& page) {
   if (spec == nullptr) return nullptr;
   QPointer<RitualPage>& window = pages_[page];
   if (!window) window = new RitualPage(*spec, context_, this);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+RitualPage* CalendarWindow::OpenOwnRitual(const std::string& name) {
+  RitualStore store(context_.folder);
+  store.ReadRitualCount();
+  const std::optional<RitualFiles> files = store.ReadRitual(name);
+  if (!files) return nullptr;
+  // As the Book of Shadows loads it.
+  auto spec = std::make_unique<RitualPageSpec>();
+  spec->page = name;
+  spec->caption = name;
+  spec->startCaption = name;
+  spec->note = FromStoreText(files->notes.value_or("")).toStdString();
+  for (const QString& line :
+       FromStoreText(files->inventory.value_or("")).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    spec->inventory.push_back(line.toStdString());
+  }
+  spec->script = name + ".txt";
+  spec->video = "space.avi";
+  spec->subliminals = "defaultsub.txt";
+
+  // The page shows its spec for as long as it lives: the old one goes before its spec does.
+  QPointer<RitualPage>& window = ownPages_[name];
+  delete window.data();
+  ownSpecs_[name] = std::move(spec);
+  window = new RitualPage(*ownSpecs_[name], context_, this);
   window->show();
   window->raise();
   window->activateWindow();

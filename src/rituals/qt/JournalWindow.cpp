@@ -8,6 +8,7 @@
 #include "platform/FileIo.h"
 #include "rituals/qt/FieldLabel.h"
 #include "rituals/qt/Printing.h"
+#include "skin/qt/SetSkin.h"
 
 namespace sylvor {
 
@@ -70,6 +71,7 @@ JournalWindow::JournalWindow(RitualsContext& context, QWidget* parent)
                                         QStringLiteral("journal.txt"),
                                         QStringLiteral("Text files (*.txt)"));
   };
+  Set_Skin(this);
   resize(560, 460);
   Reload();
 }

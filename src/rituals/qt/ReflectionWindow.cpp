@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "skin/qt/SetSkin.h"
+
 namespace sylvor {
 
 bool SaveReflection(const RitualJournal& journal, const JournalEntry& entry,
@@ -57,6 +59,7 @@ ReflectionWindow::ReflectionWindow(RitualsContext& context, JournalEntry entry, 
   layout->addWidget(buttons);
   connect(save, &QPushButton::clicked, this, &ReflectionWindow::Save);
   connect(skip, &QPushButton::clicked, this, &QDialog::reject);
+  Set_Skin(this);
 }
 
 void ReflectionWindow::Save() {

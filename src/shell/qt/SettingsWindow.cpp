@@ -395,6 +395,7 @@ void SettingsWindow::Change(const PreferenceRow& row, const std::string& value) 
 void SettingsWindow::Changed() {
   saveTimer_.start();
   Refresh();
+  if (preferencesChanged) preferencesChanged();
 }
 
 void SettingsWindow::Refresh() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ class SettingsWindow : public QDialog {
 
   // Shows every control as the configuration and the preferences hold it now.
   void Refresh();
+  // Called after every change the user makes here, for what shows a preference elsewhere (the
+  // hemisphere on the main window and in the Calendar).
+  std::function<void()> preferencesChanged;
   // Writes the preferences now; otherwise they are written a moment after the last change.
   void SavePreferences();
   void SaveSessionTo(const QString& path);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -11,7 +12,9 @@ namespace sylvor {
 
 namespace {
 
-constexpr int kRefreshMs = 15 * 60 * 1000;
+constexpr std::chrono::milliseconds kRefreshEvery = std::chrono::minutes(15);
+// Past midnight by a little, so that the timer never fires a moment before the new day.
+constexpr std::chrono::milliseconds kAfterMidnight = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -84,14 +87,18 @@ YearPanel::YearPanel(QWidget* parent) : QWidget(parent) {
       openCalendar();
     }
   });
-  timer_.setInterval(kRefreshMs);
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &YearPanel::Refresh);
 }
 
 void YearPanel::showEvent(QShowEvent* event) {
   Refresh();
-  timer_.start();
   QWidget::showEvent(event);
+}
+
+std::chrono::milliseconds YearPanel::UntilNextRefresh() const {
+  return std::chrono::milliseconds(timer_.interval());
 }
 
 void YearPanel::Refresh() {
@@ -121,6 +128,14 @@ void YearPanel::Refresh() {
         QStringLiteral("Next sabbat: %1, %2").arg(name, QString::fromStdString(LongDayName(day))));
   }
   sabbat_->setAccessibleName(sabbat_->text());
+
+  const Instant midnight =
+      StartOfLocalDay(std::chrono::year_month_day{std::chrono::sys_days(LocalDate(at, local)) +
+                                                  std::chrono::days(1)},
+                      local);
+  const auto untilMidnight =
+      std::chrono::duration_cast<std::chrono::milliseconds>(midnight - at) + kAfterMidnight;
+  timer_.start(static_cast<int>(std::min(kRefreshEvery, untilMidnight).count()));
 }
 
 }  // namespace sylvor

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -44,8 +45,12 @@ class YearPanel : public QWidget {
   std::function<void(Sabbat)> openRite;
   std::function<void()> openCalendar;
 
-  // Tells the moon and the sabbat again (when shown, and every quarter of an hour).
+  // Tells the moon and the sabbat again: when shown, when the program's preferences change,
+  // every quarter of an hour, and just after each local midnight, so that a panel left open
+  // overnight names the new day's moon and sabbat.
   void Refresh();
+  // How long until the panel tells them again on its own.
+  std::chrono::milliseconds UntilNextRefresh() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

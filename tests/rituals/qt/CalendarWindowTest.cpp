@@ -1,6 +1,7 @@
 // The Calendar at a fixed month: December 2026, in UTC.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -42,7 +43,10 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
   RitualStore store(t.program.folder);
   ASSERT_TRUE(store.CreateIndexIfMissing());
   store.ReadRitualCount();
-  ASSERT_TRUE(store.AddRitual("Monday candle", {"<chant> Hail"}, "", "Cast it on a Monday.").Ok());
+  ASSERT_TRUE(store
+                  .AddRitual("Monday candle", {"<chant> Hail"}, "A white candle\r\nMatches",
+                             "Cast it on a Monday.")
+                  .Ok());
 
   CalendarWindow window(context);
   window.show();
@@ -62,6 +66,7 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
       << fullMoon.join(" | ").toStdString();
   EXPECT_TRUE(fullMoon.contains("Suits: Weight loss"));
   EXPECT_TRUE(Day(window, 21).contains("Yule (sabbat)"));
+  EXPECT_FALSE(Day(window, 21).contains("Suits: Yule"));  // its rite opens from its line, once
   EXPECT_EQ(Day(window, 22), (QStringList{"Suits: Weight loss"}).mid(0, 0)
                                  << "Nothing in particular");
 
@@ -71,6 +76,35 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
   const RitualPage* page = window.findChild<RitualPage*>("attractlove");
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->isVisible());
+
+  // The user's own ritual opens as a page of its notes, its timing and its inventory, whose
+  // start button loads it as the Book of Shadows does.
+  Day(window, 14);
+  auto* open = window.findChild<QPushButton*>("openRitual");
+  EXPECT_TRUE(open->isEnabled());
+  open->click();
+  RitualPage* own = window.findChild<RitualPage*>("Monday candle");
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_EQ(own->findChild<QLabel*>("note")->text(), "Cast it on a Monday.");
+  EXPECT_EQ(own->findChild<QLabel*>("timing")->text(),
+            "Next: Monday 14 December.");  // told at Saturday 12 December
+  EXPECT_EQ(own->findChild<QLabel*>("inventory")->text(), "A white candle\nMatches");
+  own->findChild<QPushButton*>("start")->click();
+  EXPECT_EQ(t.program.config.SpellFile, "Monday candle.txt");
+  EXPECT_EQ(t.program.config.VideoFile, "space.avi");
+  EXPECT_EQ(t.program.config.SubliminalsFile, "defaultsub.txt");
+  // Edited meanwhile, it opens as it reads now.
+  store.ReadRitualCount();
+  ASSERT_TRUE(store
+                  .SaveRitualFiles("Monday candle", {"<chant> Hail"}, "A red candle",
+                                   "Cast it on a Monday night.")
+                  .Ok());
+  open->click();
+  own = window.findChild<RitualPage*>("Monday candle");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->findChild<QLabel*>("inventory")->text(), "A red candle");
+  EXPECT_EQ(window.findChildren<RitualPage*>("Monday candle").size(), 1);
 
   // The sabbat's line opens its rite, and the esbat suits the full moon's day.
   EXPECT_TRUE(fullMoon.contains("Suits: Full moon esbat"));
@@ -86,6 +120,15 @@ TEST_F(CalendarWindowTest, AMonthOfPhasesSabbatsAndTheRitualsThatSuitEachDay) {
   window.hide();
   window.show();
   EXPECT_TRUE(Day(window, 21).contains("Litha (sabbat)"));
+
+  // A ritual written meanwhile in the Book of Shadows is there when the Calendar is active
+  // again.
+  EXPECT_EQ(Day(window, 15), QStringList{"Nothing in particular"});
+  QApplication::setActiveWindow(nullptr);
+  store.ReadRitualCount();
+  ASSERT_TRUE(store.AddRitual("Tuesday charm", {"<chant> Hail"}, "", "On a Tuesday.").Ok());
+  QApplication::setActiveWindow(&window);
+  EXPECT_EQ(Items(window, "dayItems"), QStringList{"Suits: Tuesday charm (your ritual)"});
   EXPECT_TRUE(t.Events().empty());
 }
 

@@ -58,6 +58,28 @@ TEST(YearPanel, ShowsTheMoonAndTheNextSabbatForTheHemisphere) {
   EXPECT_EQ(f.opened, std::vector<Sabbat>{Sabbat::kLughnasadh});
 }
 
+TEST(YearPanel, TellsTheDayAgainJustAfterLocalMidnight) {
+  PanelFixture f;
+  f.now = Utc(2024, 1, 31, 23, 59) + seconds(30);
+  f.panel.show();
+  EXPECT_EQ(f.Line()->text(), "Next sabbat: Imbolc, Thursday 1 February");
+  EXPECT_EQ(f.panel.UntilNextRefresh(), seconds(31));  // half a minute, and a second after
+
+  // The timer fires after midnight: the sabbat is today's, and the next refresh is a quarter
+  // of an hour on.
+  f.now = Utc(2024, 2, 1, 0, 0) + seconds(1);
+  f.panel.Refresh();
+  EXPECT_EQ(f.Line()->text(), "Today is Imbolc: begin its rite");
+  EXPECT_EQ(f.panel.UntilNextRefresh(), minutes(15));
+
+  // Midnight is local: two hours ahead of UTC it came at 22:00 UTC.
+  const FixedTimeZone east{hours(2)};
+  f.panel.zone = &east;
+  f.now = Utc(2024, 1, 31, 21, 50);
+  f.panel.Refresh();
+  EXPECT_EQ(f.panel.UntilNextRefresh(), minutes(10) + seconds(1));
+}
+
 // The share of the disc's light pixels on its right half.
 double LitOnTheRight(const QImage& image) {
   int left = 0;
