@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -194,11 +195,15 @@ std::string BuiltInNarrator::Play(Output& output, std::unique_lock<std::mutex>& 
     }
     if (at >= take_.sound.samples.size()) {
       if (take_.complete) {
-        guard.unlock();
-        const bool drained =
-            output.stream == nullptr || pa_simple_drain(output.stream, &error) >= 0;
-        guard.lock();
-        return drained ? std::string() : kStopped;
+        // Said once the server holds no more than a slice; until then a pause or a stop still
+        // silences what it holds, which draining the stream would play out.
+        if (output.stream == nullptr) return {};
+        const pa_usec_t held = pa_simple_get_latency(output.stream, &error);
+        if (held == static_cast<pa_usec_t>(-1)) return kStopped;
+        if (held <= kSliceMs * 1000) return {};
+        wake_.wait_for(guard, std::chrono::milliseconds(kSliceMs / 2),
+                       [&] { return paused_ || !current(); });
+        continue;
       }
       wake_.wait(guard, [&] {
         return take_.sound.samples.size() > at || take_.complete || paused_ || !current();
