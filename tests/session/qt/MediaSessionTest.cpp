@@ -1,13 +1,16 @@
 // Whole sessions in real Qt windows (offscreen, so the picture is not drawn) with the libmpv
-// players playing generated media.
+// players playing generated media, silently or to a sound server of the test's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/qt/QtEventLoop.h"
@@ -21,17 +24,21 @@
 #include "support/MediaFiles.h"
 #include "support/SessionFixtures.h"
 #include "support/TempFolder.h"
+#include "support/qt/SoundServer.h"
 
 namespace sylvor {
 namespace {
 
 // A video session over the libmpv players; what the session's message boxes say is recorded.
+// Nothing is heard unless `options` choose an audio output.
 class MediaSession {
  public:
   explicit MediaSession(MpvOptions options = {})
       : program(test::MakeProgramFolder(folder), loop, recording.dialogs),
         options_(std::move(options)) {
-    options_.push_back({"ao", "null"});
+    if (std::ranges::none_of(options_, [](const auto& option) { return option.first == "ao"; })) {
+      options_.push_back({"ao", "null"});
+    }
     RecordScreenSize(program.screen, FixedDisplay(1024, 768));
     Configuration& config = program.config;
     test::OnlyTheInduction(config, {Setting::chkEnableVideo});
@@ -176,6 +183,61 @@ TEST(MediaSession, MakesOnlyThePlayersItPlaysAFileWithAndFreesThemAtItsEnd) {
     s.session.reset();
     EXPECT_EQ(VideoWidgets(), 0);
   }
+}
+
+// A ritual's soundscape and bell as a user hears them: played by libmpv to the sound server and
+// recorded from its output. The soundscape is quiet and the bell loud, so that each is told
+// apart in the recording.
+TEST(MediaSession, TheSoundscapeAndTheBellAreHeardWhereTheyPlayAndNothingElse) {
+  test::SoundServer server;
+  if (!server.Running()) GTEST_SKIP() << server.Error();
+  MediaSession s(MpvOptions{{"ao", "pulse"}});
+  ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "audio" / "night.ogg",
+                                  "-f lavfi -i 'aevalsrc=0.05*sin(2*PI*220*t):s=44100:d=20' "
+                                  "-c:a libvorbis"));
+  ASSERT_TRUE(test::GenerateMedia(s.folder.Path() / "sounds" / "bell.wav",
+                                  "-f lavfi -i 'aevalsrc=0.8*sin(2*PI*880*t):s=44100:d=0.3'"));
+  s.program.config.SetValue(Setting::chkEnableAudio, 1);
+  s.program.config.AudioFile = "night.ogg";
+  s.program.config.SetValue(Setting::volBackground, 0);
+  test::SoundRecorder recorder;
+  ASSERT_TRUE(recorder.Recording());
+  using Clock = test::SoundRecorder::Clock;
+  using std::chrono::milliseconds;
+  QTest::qWait(500);  // the recording's first moments: nothing plays yet
+
+  const Clock::time_point start = Clock::now();
+  s.Run(
+      "<pause> 1500\r\n<sound> bell.wav\r\n<pause> 1500\r\n<backstat> pause\r\n"
+      "<pause> 1500\r\n",
+      "");
+  const Clock::time_point end = Clock::now();
+  QTest::qWait(500);
+  const auto slices = recorder.Slices();
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration_cast<milliseconds>(d).count();
+  };
+
+  // Silent before the session.
+  ASSERT_FALSE(slices.empty());
+  EXPECT_EQ(test::SoundRecorder::LoudMs(slices, slices.front().at, start), 0);
+  // The soundscape from soon after the start, without a gap, until the script paused it.
+  const Clock::time_point heard = test::SoundRecorder::FirstLoud(slices, start);
+  ASSERT_LT(heard, end);
+  EXPECT_LT(ms(heard - start), 1000);
+  const Clock::time_point paused = end - milliseconds(1500);
+  EXPECT_GE(test::SoundRecorder::LoudMs(slices, heard, paused - milliseconds(200)),
+            ms(paused - milliseconds(200) - heard) * 9 / 10);
+  // Then nothing, in the session's last pause and after its end.
+  EXPECT_EQ(test::SoundRecorder::LoudMs(slices, paused + milliseconds(300), Clock::now()), 0);
+  // The bell once, as long as it lasts, well above the soundscape, a second and a half in.
+  constexpr int kBell = 8000;
+  const Clock::time_point bell = test::SoundRecorder::FirstLoud(slices, start, kBell);
+  ASSERT_LT(bell, end);
+  EXPECT_GE(ms(bell - start), 1500);
+  EXPECT_LT(bell, paused);
+  EXPECT_NEAR(test::SoundRecorder::LoudMs(slices, start, end, kBell), 300, 100);
+  EXPECT_EQ(test::SoundRecorder::LoudMs(slices, bell + milliseconds(600), end, kBell), 0);
 }
 
 TEST(MediaSession, NothingAtTheStartWaitsForAnAddressThatDoesNotAnswer) {
