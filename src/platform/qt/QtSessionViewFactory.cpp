@@ -149,8 +149,9 @@ bool QtSessionViewFactory::Download(const std::string& url, const std::filesyste
 
 namespace sylvor {
 
-std::unique_ptr<Narrator> QtSessionViewFactory::CreateNarrator(EventLoop& /*clock*/) {
+std::unique_ptr<Narrator> QtSessionViewFactory::CreateNarrator(EventLoop& clock) {
   if (!voice_) return nullptr;
+  if (narrators_) return narrators_(clock);
   return MakeSessionNarrator(mainWindow_, voice_);
 }
 

@@ -16,6 +16,9 @@ using PlayerMaker = std::function<SessionPlayers(QWidget* sessionWindow)>;
 // Chooses the screen a session shows on; nullptr for the main window's.
 using ScreenChooser = std::function<QScreen*()>;
 
+// Makes the narrator of a session whose time runs on `clock`.
+using NarratorMaker = std::function<std::unique_ptr<Narrator>(EventLoop& clock)>;
+
 // Makes the real windows of a session, on the chosen screen or else the main window's: every
 // window of the session (its window, text, popups, screen cover) is placed on that screen.
 class QtSessionViewFactory : public SessionViewFactory {
@@ -31,6 +34,9 @@ class QtSessionViewFactory : public SessionViewFactory {
     voice_ = std::move(choose);
     readingAloud_ = std::move(readingAloud);
   }
+  // Sessions that can be read aloud get their narrator from `make` instead of the speech
+  // module (tests listen to them so).
+  void SetNarratorMaker(NarratorMaker make) { narrators_ = std::move(make); }
   // The session's window belongs to the main window, which may be a modal one (a preview from
   // an editor): it stays above it and takes the keys.
   void SetOwnedByMainWindow(bool owned) { owned_ = owned; }
@@ -51,6 +57,7 @@ class QtSessionViewFactory : public SessionViewFactory {
   ScreenChooser chooser_;
   std::function<VoiceChoice()> voice_;
   std::function<bool()> readingAloud_;
+  NarratorMaker narrators_;
   bool owned_ = false;
 };
 

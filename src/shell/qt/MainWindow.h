@@ -52,6 +52,8 @@ class MainWindow : public QWidget, public ShellView {
   void SetSessionScreen(ScreenChooser chooser) {
     sessionViews_.SetScreenChooser(std::move(chooser));
   }
+  // Where sessions' narrators come from, in place of the speech module.
+  void SetNarratorMaker(NarratorMaker make) { sessionViews_.SetNarratorMaker(std::move(make)); }
   // Runs before each session, once its checks have passed.
   void SetBeforeSession(std::function<void()> action) {
     shell_.Starter().beforeSession = std::move(action);

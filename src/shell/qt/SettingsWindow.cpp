@@ -23,7 +23,6 @@
 #include <cmath>
 
 #include "base/ErrorInfo.h"
-#include "platform/qt/SpeechLibrary.h"
 #include "settings/ConfigurationNames.h"
 #include "settings/SessionFileReader.h"
 #include "settings/SessionFileWriter.h"
@@ -338,7 +337,7 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
       auto* voices = new QComboBox(parent);
       voices->addItem("The built-in voice", QString());
       // The speech module is loaded here, once the window is open, never at start-up.
-      if (const SpeechLibrary* speech = LoadSpeechLibrary()) {
+      if (const SpeechLibrary* speech = ctx_.speech ? ctx_.speech() : nullptr) {
         for (const VoiceInfo& voice : speech->voices()) {
           voices->addItem(
               QString("%1 (%2, %3)").arg(Q(voice.name), Q(voice.engine), Q(voice.language)),
@@ -470,7 +469,7 @@ void SettingsWindow::Refresh() {
 }
 
 void SettingsWindow::TryVoice() {
-  const SpeechLibrary* speech = LoadSpeechLibrary();
+  const SpeechLibrary* speech = ctx_.speech ? ctx_.speech() : nullptr;
   if (speech == nullptr) return;
   if (tryVoice_) tryVoice_->Stop();
   tryVoice_ = speech->makeNarrator(

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
 #include "platform/Narrator.h"
+#include "platform/qt/SpeechLibrary.h"
 #include "platform/ProgramFolder.h"
 #include "session/ScreenSize.h"
 #include "settings/Configuration.h"
@@ -35,6 +36,8 @@ struct SettingsWindowContext {
   ErrorReporter& reporter;
   Dialogs& dialogs;
   const ScreenSize& screen;  // old session files measure the character's place by it
+  // The voices listed and tried; the speech module, loaded when the window is first made.
+  std::function<const SpeechLibrary*()> speech = [] { return LoadSpeechLibrary(); };
 };
 
 // The session settings a user may change, grouped as Reading, Sound and picture, Subliminals,

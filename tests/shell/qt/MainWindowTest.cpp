@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualNarrator.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "session/Program.h"
@@ -254,6 +255,81 @@ TEST(MainWindow, PKeyAndTheIconsMenuPauseAndContinueASessionWithANote) {
   EXPECT_TRUE(gone == nullptr || !gone->isVisible());
   EXPECT_TRUE(f.window->isVisible());
   EXPECT_EQ(f.program.state.keys.lastKey, "ESC");  // P and Pause never reached the script
+}
+
+TEST(MainWindow, TheIconsMenuTurnsReadingAloudOffAndOnDuringASession) {
+  MainWindowFixture f;
+  Configuration& config = f.program.config;
+  config.InductionFile =
+      f.folder
+          .Write("s.txt",
+                 "<chant> one\r\n<chant> two\r\n<chant> three\r\n<chant> four\r\n"
+                 "<chant> five\r\n")
+          .string();
+  test::OnlyTheInduction(config);
+  config.SetValue(Setting::sliderTextSpeed, 300);
+  config.SetValue(Setting::sliderTextFadeSpeed, 30);
+  f.program.preferences.Set(kReadAloudPreference, "1");
+  // Each piece would take a minute to say: only a stop silences it before the next.
+  Narrator* narrator = nullptr;
+  f.window->SetNarratorMaker([&f, &narrator](EventLoop& clock) {
+    auto made = std::make_unique<VirtualNarrator>(f.recording.recorder, clock,
+                                                  [](const Utterance&) { return 60000; });
+    narrator = made.get();
+    return made;
+  });
+  QMenu* menu = f.window->Tray().contextMenu();
+  const auto readAloudItem = [menu]() -> QAction* {
+    emit menu->aboutToShow();
+    for (QAction* item : menu->actions()) {
+      if (item->text() == "Read aloud" && item->isVisible()) return item;
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(readAloudItem(), nullptr);  // no session, nothing to read
+
+  struct Seen {
+    bool checkedAtFirst = false;
+    bool speakingBeforeOff = false;
+    bool speakingAfterOff = true;
+    bool checkedWhileOff = true;
+  } seen;
+  QString last;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    const QWidget* text = TopLevel("TextForm");
+    if (text == nullptr || !text->isVisible()) return;
+    const QString now = text->findChild<QLabel*>()->text();
+    if (now == last) return;
+    last = now;
+    if (now == "two") {
+      QAction* item = readAloudItem();
+      ASSERT_NE(item, nullptr);
+      seen.checkedAtFirst = item->isChecked();
+      seen.speakingBeforeOff = narrator != nullptr && narrator->Speaking();
+      item->trigger();  // off, while "two" is being said
+      seen.speakingAfterOff = narrator->Speaking();
+    } else if (now == "four") {
+      QAction* item = readAloudItem();
+      ASSERT_NE(item, nullptr);
+      seen.checkedWhileOff = item->isChecked();
+      item->trigger();  // on again, from the next piece
+    }
+  });
+  watcher.start(5);
+  f.window->show();
+  f.Button("UserButtonz2")->click();  // returns when the session has ended
+
+  EXPECT_TRUE(seen.checkedAtFirst);
+  EXPECT_TRUE(seen.speakingBeforeOff);
+  EXPECT_FALSE(seen.speakingAfterOff);
+  EXPECT_FALSE(seen.checkedWhileOff);
+  std::vector<std::string> said;
+  for (const std::string& line : f.recording.recorder.Lines()) {
+    const size_t at = line.find("\tspeak\t");
+    if (at != std::string::npos) said.push_back(line.substr(at + 7, line.rfind('\t') - at - 7));
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"one", "two", "five"}));
 }
 
 }  // namespace

@@ -18,12 +18,16 @@
 #include <vector>
 
 #include "headless/HeadlessDriver.h"
+#include "platform/ErrorReporter.h"
+#include "platform/virtual/VirtualNarrator.h"
 #include "platform/virtual/VirtualPlatform.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/LoadRitualSession.h"
 #include "session/Program.h"
 #include "session/SessionWindow.h"
 #include "settings/ConfigurationNames.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsStore.h"
 #include "shell/qt/SettingsWindow.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempFolder.h"
@@ -107,6 +111,7 @@ struct SettingsFixture {
     lastTextStyle = {next.config.SessionTextSize, next.config.SessionTextColor,
                      next.config.SessionTextBackColor};
     VirtualSessionViewFactory views(nextPlatform.recorder, nextPlatform.loop);
+    views.ReadAloud([](const Utterance&) { return 1000; });  // heard only when it is on
     HeadlessDriver driver(nextPlatform, next.state);
     driver.HaltAt(60000);
     SessionWindow session(next.ForSession(),
@@ -360,6 +365,110 @@ TEST(SettingsWindow, UseDefaultsForgetsThePreferences) {
   EXPECT_TRUE(o.Has("media\tvideo\tfile"));
   EXPECT_TRUE(o.Has("popup\t"));
   EXPECT_FALSE(o.Has("flash\t"));
+}
+
+// The voices a test's speech library offers, and what "Try" made of them.
+struct TriedVoices {
+  VirtualPlatform platform;
+  std::vector<VoiceChoice> made;
+  bool working = true;
+};
+TriedVoices* tried = nullptr;
+
+const SpeechLibrary kTestSpeech{
+    [] {
+      return std::vector<VoiceInfo>{{"built-in", "kal", "en"}, {"speechd", "Alice", "en"}};
+    },
+    [](const VoiceChoice& choice, const NarratorNotices& notices) -> std::unique_ptr<Narrator> {
+      tried->made.push_back(choice);
+      if (!tried->working) {
+        notices.voiceFailed("the speech service does not answer");
+        return nullptr;
+      }
+      return std::make_unique<VirtualNarrator>(tried->platform.recorder, tried->platform.loop,
+                                               [](const Utterance&) { return 2000; });
+    }};
+
+TEST(SettingsWindow, TheVoiceTabIsSavedAndTriesTheVoiceAsItIsSet) {
+  TriedVoices voices;
+  tried = &voices;
+  test::TempFolder folder;
+  folder.Write("spells/evening.txt", "<chant> Good evening\r\n<pause> 3000\r\n");
+  VirtualPlatform platform;
+  Program program{test::MakeProgramFolder(folder), platform.loop, platform.dialogs};
+  SettingsWindow window{{program.folder, program.config, program.preferences, program.store,
+                         program.reporter, platform.dialogs, program.screen,
+                         [] { return &kTestSpeech; }}};
+  window.Refresh();
+  auto* voice = window.findChild<QComboBox*>("voice");
+  ASSERT_NE(voice, nullptr);
+  QStringList listed;
+  for (int i = 0; i < voice->count(); ++i) listed << voice->itemText(i);
+  EXPECT_EQ(listed,
+            (QStringList{"The built-in voice", "kal (built-in, en)", "Alice (speechd, en)"}));
+
+  window.findChild<QCheckBox*>("readaloud")->click();
+  voice->setCurrentIndex(voice->findText("Alice (speechd, en)"));
+  emit voice->activated(voice->currentIndex());
+  window.findChild<QDoubleSpinBox*>("voicerate")->setValue(150);
+  auto* pace = window.findChild<QComboBox*>("voicepace");
+  pace->setCurrentIndex(pace->findText("by the voice"));
+  emit pace->activated(pace->currentIndex());
+  window.findChild<QPushButton*>("tryVoice")->click();
+
+  // "Try" says its sentence in the voice as it is set now.
+  ASSERT_EQ(voices.made.size(), 1u);
+  EXPECT_EQ(voices.made[0].engine, "speechd");
+  EXPECT_EQ(voices.made[0].name, "Alice");
+  EXPECT_EQ(voices.made[0].settings.rate, 150);
+  const std::vector<std::string> said = voices.platform.recorder.Lines();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("speak\tBlessed be. This is the voice that reads your rituals to you."),
+            std::string::npos);
+
+  // Saved as the preferences, which the program reads at its next start.
+  window.SavePreferences();
+  ErrorReporter reporter(platform.dialogs);
+  const Preferences saved = ReadPreferences(SettingsStore(program.folder, reporter));
+  EXPECT_TRUE(saved.ReadAloud());
+  EXPECT_TRUE(saved.PaceByVoice());
+  EXPECT_EQ(saved.Voice().engine, "speechd");
+  EXPECT_EQ(saved.Voice().name, "Alice");
+  EXPECT_EQ(saved.Voice().settings.rate, 150);
+
+  // Off again: saved too, and the box shows it.
+  window.findChild<QCheckBox*>("readaloud")->click();
+  window.SavePreferences();
+  EXPECT_FALSE(ReadPreferences(SettingsStore(program.folder, reporter)).ReadAloud());
+  EXPECT_FALSE(window.findChild<QCheckBox*>("readaloud")->isChecked());
+
+  // A voice that does not work says so, and nothing is said.
+  voices.working = false;
+  window.findChild<QPushButton*>("tryVoice")->click();
+  QTest::qWait(20);  // the notice is posted
+  EXPECT_EQ(voices.platform.recorder.Lines().size(), 1u);
+  std::vector<std::string> messages;
+  for (const std::string& line : platform.recorder.Lines()) {
+    if (line.find("\tmessage\t") != std::string::npos) messages.push_back(line);
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("This voice does not work on this computer: the speech service "
+                             "does not answer."),
+            std::string::npos);
+  tried = nullptr;
+}
+
+TEST(SettingsWindow, ReadingAloudReachesTheNextRitualsSession) {
+  SettingsFixture f;
+  EXPECT_FALSE(f.NextSession().Has("speak\t"));
+  f.Click("readaloud");
+  const Outcome read = f.NextSession();
+  EXPECT_TRUE(read.Has("speak\tGood evening\t1000"));
+  // By the voice, the piece stays for the voice's second instead of the reading time's five.
+  f.Choose("voicepace", "by the voice");
+  const Outcome paced = f.NextSession();
+  EXPECT_TRUE(paced.Has("speak\tGood evening\t1000"));
+  EXPECT_LT(paced.FirstPiece(), read.FirstPiece() - 3000);
 }
 
 TEST(SettingsWindow, EveryControlIsNamedTakesTheKeyboardAndEscapeCloses) {
