@@ -10,7 +10,7 @@ namespace sylvor {
 
 void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialogs& dialogs,
                 const UserValues& user, int screenWidth, int screenHeight,
-                const std::function<void(Configuration&)>& prepare,
+                const std::function<void(Configuration&)>& prepare, const Preferences& preferences,
                 const std::vector<std::string>& rows, SessionViewFactory& views) {
   const ScratchProgramFolder scratch(programRoot);
   if (!scratch.Valid()) {
@@ -21,6 +21,7 @@ void RunPreview(const std::filesystem::path& programRoot, EventLoop& loop, Dialo
   }
   Program program(ProgramFolder(scratch.Root()), loop, dialogs);
   program.state.user = user;
+  program.preferences = preferences;
   program.UseDisplay(FixedDisplay(screenWidth, screenHeight));
   Configuration& config = program.config;
 

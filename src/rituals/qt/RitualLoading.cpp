@@ -113,6 +113,12 @@ void PreviewRitual(RitualsContext& context, const std::vector<std::string>& rows
   QtSessionViewFactory views(owner, control, context.players);
   views.SetScreenChooser(context.sessionScreen);
   views.SetOwnedByMainWindow(true);  // the editor is modal: the preview must still get Escape
+  // Read aloud as a session would be, in the user's voice.
+  const Preferences preferences =
+      context.preferences != nullptr ? *context.preferences : Preferences{};
+  views.SetVoiceChooser([voice = preferences.Voice()] { return voice; },
+                        [on = preferences.ReadAloud()] { return on; });
+  if (context.narrators) views.SetNarratorMaker(context.narrators);
   const QScreen* screen = views.SessionScreen();
   const QSize size = screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
   UserValues user;
@@ -121,7 +127,7 @@ void PreviewRitual(RitualsContext& context, const std::vector<std::string>& rows
   // The ritual as the Book of Shadows loads one: the space video and the default word list.
   const RitualChoice ritual{"", "", "space.avi", "defaultsub.txt"};
   RunPreview(context.folder.Root(), *context.loop, context.dialogs, user, size.width(),
-             size.height(), Preparation(context, ritual), rows, views);
+             size.height(), Preparation(context, ritual), preferences, rows, views);
 }
 
 }  // namespace sylvor

@@ -47,6 +47,8 @@ struct RitualsContext {
   const UserValues* user = nullptr;
   PlayerMaker players = {};
   ScreenChooser sessionScreen = {};
+  // What a preview reads aloud with, when the preferences say so; the speech module when unset.
+  NarratorMaker narrators = {};
   // How long a length estimate may run in real time before the length counts as unknown.
   std::chrono::milliseconds estimateBudget = RunBudget::kDefault;
   // The clock and zone a page's timing is told by; the system's when unset.

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/qt/QtEventLoop.h"
+#include "platform/virtual/VirtualNarrator.h"
 #include "platform/virtual/VirtualSessionViews.h"
 #include "rituals/qt/BackgroundRun.h"
 #include "rituals/qt/CategoryPage.h"
@@ -135,6 +136,36 @@ TEST_F(RitualLoadingTest, PreviewRunsTheRowsUnsavedUntilEscape) {
   EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "spells" / ".txt"));
   // The program's own configuration is not the preview's.
   EXPECT_EQ(t.program.config.InductionFile, "");
+}
+
+TEST_F(RitualLoadingTest, PreviewReadsAloudWhenTheUserReadsRitualsAloud) {
+  QtEventLoop loop;
+  VirtualPlatform players;
+  context.loop = &loop;
+  context.players = [&players](QWidget*) {
+    return MakeRecordingPlayers(players.recorder, players.loop);
+  };
+  std::vector<std::string> said;
+  context.narrators = [&said, &players](EventLoop& clock) {
+    return std::make_unique<VirtualNarrator>(players.recorder, clock, [&said](const Utterance& u) {
+      said.push_back(u.Words());
+      return 500;
+    });
+  };
+  hold = 300;
+  Preferences preferences;
+  context.preferences = &preferences;
+  RitualEditor editor(
+      RitualEditor::Kind::kCreate, {}, [](const RitualDraft&) { return StoreStatus{}; }, context);
+  editor.findChild<QListWidget*>("rows")->addItem("<chant> Hail and welcome");
+  editor.setModal(true);
+  editor.show();
+
+  Button(editor, "Preview")->click();  // the session ends by itself
+  EXPECT_TRUE(said.empty());
+  preferences.Set(kReadAloudPreference, "1");
+  Button(editor, "Preview")->click();
+  EXPECT_EQ(said, std::vector<std::string>{"Hail and welcome"});
 }
 
 }  // namespace
