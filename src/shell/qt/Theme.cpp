@@ -28,6 +28,12 @@ void ApplyProgramTheme(QApplication& app) {
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 126, 150));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 126, 150));
   app.setPalette(palette);
+  // Fusion draws menus and the lists of combo boxes alike, in the menu's text colour over the
+  // window's night: light text on the panel colour keeps both readable.
+  QPalette menus = palette;
+  menus.setColor(QPalette::Base, panel);
+  menus.setColor(QPalette::Text, QColor(228, 232, 244));
+  QApplication::setPalette(menus, "QMenu");
 }
 
 }  // namespace sylvor
