@@ -1,6 +1,9 @@
 #include "SpeechCommands.h"
 
+#include <dlfcn.h>
+
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "engine/Sections.h"
 #include "platform/FileIo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SystemVoices.h"
 #include "platform/voice/BuiltInVoice.h"
 #include "session/Narration.h"
 #include "session/TextDisplay.h"
@@ -48,6 +52,27 @@ std::optional<std::string> Tracked(std::string_view text) {
   }
 }
 
+// The speech service's voices, through the speech module beside the program (or installed with
+// it); none when the module is missing or the service does not answer. The module stays loaded:
+// the service's client may still run threads of its own.
+std::vector<VoiceInfo> SystemVoices() {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  if (error) return {};
+  for (const std::filesystem::path& module :
+       {folder / "libsylvor-speech.so", folder / ".." / "lib" / "sylvor" / "libsylvor-speech.so"}) {
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) continue;
+    if (auto entry = reinterpret_cast<SystemVoicesEntry>(dlsym(handle, kSystemVoicesEntry))) {
+      std::vector<VoiceInfo> voices;
+      entry(voices);
+      return voices;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 int VoicesCommand(std::span<const std::string_view> args) {
@@ -55,7 +80,9 @@ int VoicesCommand(std::span<const std::string_view> args) {
     Fail("voices", "takes no arguments");
     return kUsageError;
   }
-  for (const VoiceInfo& voice : BuiltInVoice::Voices()) {
+  std::vector<VoiceInfo> voices = BuiltInVoice::Voices();
+  for (VoiceInfo& voice : SystemVoices()) voices.push_back(std::move(voice));
+  for (const VoiceInfo& voice : voices) {
     std::cout << voice.engine << '\t' << voice.name << '\t' << voice.language << '\n';
   }
   return 0;

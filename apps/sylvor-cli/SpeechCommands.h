@@ -7,7 +7,8 @@
 
 namespace sylvor::cli {
 
-// `sylvor-cli voices`: ENGINE<TAB>NAME<TAB>LANGUAGE for each voice, the default first.
+// `sylvor-cli voices`: ENGINE<TAB>NAME<TAB>LANGUAGE for each voice, the default first: the
+// built-in voices, then the speech service's when it answers.
 int VoicesCommand(std::span<const std::string_view> args);
 // `sylvor-cli say [--voice NAME] [--rate N] [--pitch N] [--volume N] --out FILE.wav TEXT`:
 // writes what the voice says for TEXT, its speech tags applied. 0 when written, 1 when the file

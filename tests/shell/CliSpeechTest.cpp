@@ -2,6 +2,7 @@
 // script has for an author to record, and a session read aloud in virtual time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -27,10 +28,22 @@ int64_t SaidMs(const test::TempFolder& folder, const std::string& text) {
   return ReadWav(out).value_or(Sound{}).LengthMs();
 }
 
-TEST(CliSpeech, VoicesListTheBuiltInDefaultFirst) {
+// The speech service's address is a socket in a scratch folder that nobody serves, so that no
+// service is reached or started: the built-in voices alone, and no failure.
+TEST(CliSpeech, VoicesListTheBuiltInDefaultFirstAndOnlyThemWhenTheServiceDoesNotAnswer) {
+  test::TempFolder folder;
+  setenv("SPEECHD_ADDRESS", ("unix_socket:" + (folder.Path() / "none.sock").string()).c_str(), 1);
   const test::CliOutput r = RunCli({"voices"});
+  unsetenv("SPEECHD_ADDRESS");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.output.starts_with("built-in\tslt\ten-US\n")) << r.output;
+  size_t lines = 0;
+  for (size_t at = 0; at < r.output.size(); at = r.output.find('\n', at) + 1) {
+    EXPECT_EQ(r.output.compare(at, 9, "built-in\t"), 0) << r.output.substr(at);
+    ++lines;
+  }
+  EXPECT_GE(lines, 2u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none.sock"));
 }
 
 TEST(CliSpeech, SayAppliesTheSpeechTags) {

@@ -1,5 +1,7 @@
 // Window tests run without a display: the offscreen platform is chosen before the application
-// exists (test discovery runs this binary without the test environment).
+// exists (test discovery runs this binary without the test environment). Where the system has a
+// speech service, the Voice tab would reach it and start its daemon: its address is a socket
+// that nobody serves, so the tests meet a service that does not answer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/sylvor-tests/speechd.sock", 0);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

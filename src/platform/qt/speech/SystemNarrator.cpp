@@ -14,6 +14,12 @@ double Scale(double factor) {
   return std::clamp(std::log2(std::max(factor, 0.01)), -1.0, 1.0);
 }
 
+// The service lists the voices of one language: the user's, or English where the locale names
+// none (the C locale, under which it would offer only the voices it could give no language).
+void ChooseLanguage(QTextToSpeech& speech) {
+  if (speech.locale().language() == QLocale::C) speech.setLocale(QLocale(QLocale::English));
+}
+
 }  // namespace
 
 std::vector<VoiceInfo> SystemNarrator::Voices() {
@@ -21,6 +27,7 @@ std::vector<VoiceInfo> SystemNarrator::Voices() {
   if (!QTextToSpeech::availableEngines().contains(kEngine)) return voices;
   QTextToSpeech speech(kEngine);
   if (speech.state() == QTextToSpeech::Error) return voices;
+  ChooseLanguage(speech);
   for (const QVoice& voice : speech.availableVoices()) {
     voices.push_back({kEngine, voice.name().toStdString(),
                       QLocale::languageToCode(voice.locale().language()).toStdString()});
@@ -39,6 +46,7 @@ std::unique_ptr<SystemNarrator> SystemNarrator::Open(const VoiceChoice& choice,
     why = "the speech service does not answer";
     return nullptr;
   }
+  ChooseLanguage(*speech);
   const QList<QVoice> voices = speech->availableVoices();
   const auto found = std::ranges::find_if(
       voices, [&choice](const QVoice& voice) { return voice.name().toStdString() == choice.name; });

@@ -1,4 +1,8 @@
-// The entry of the speech module, which the program loads when a session first reads aloud.
+// The entries of the speech module, which the program loads when a session first reads aloud
+// (and sylvor-cli when it lists the voices).
+#include <type_traits>
+
+#include "platform/SystemVoices.h"
 #include "platform/qt/speech/BuiltInNarrator.h"
 #include "platform/qt/speech/SystemNarrator.h"
 
@@ -33,3 +37,11 @@ extern "C" __attribute__((visibility("default"))) const sylvor::SpeechLibrary*
 sylvor_speech_library() {
   return &kLibrary;
 }
+
+extern "C" __attribute__((visibility("default"))) void sylvor_speech_system_voices(
+    std::vector<sylvor::VoiceInfo>& voices) {
+  voices = sylvor::SystemNarrator::Voices();
+}
+
+// The entry must have the type its callers look it up as.
+static_assert(std::is_same_v<decltype(&sylvor_speech_system_voices), sylvor::SystemVoicesEntry>);
