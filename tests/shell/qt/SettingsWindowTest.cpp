@@ -367,13 +367,17 @@ TEST(SettingsWindow, UseDefaultsForgetsThePreferences) {
   EXPECT_FALSE(o.Has("flash\t"));
 }
 
-// The voices a test's speech library offers, and what "Try" made of them.
+// The voices a test's speech library offers, and what "Try" made of them: the library's
+// functions reach the one that lives now.
+struct TriedVoices;
+TriedVoices* tried = nullptr;
 struct TriedVoices {
+  TriedVoices() { tried = this; }
+  ~TriedVoices() { tried = nullptr; }
   VirtualPlatform platform;
   std::vector<VoiceChoice> made;
   bool working = true;
 };
-TriedVoices* tried = nullptr;
 
 const SpeechLibrary kTestSpeech{
     [] {
@@ -391,7 +395,6 @@ const SpeechLibrary kTestSpeech{
 
 TEST(SettingsWindow, TheVoiceTabIsSavedAndTriesTheVoiceAsItIsSet) {
   TriedVoices voices;
-  tried = &voices;
   test::TempFolder folder;
   folder.Write("spells/evening.txt", "<chant> Good evening\r\n<pause> 3000\r\n");
   VirtualPlatform platform;
@@ -455,7 +458,6 @@ TEST(SettingsWindow, TheVoiceTabIsSavedAndTriesTheVoiceAsItIsSet) {
   EXPECT_NE(messages[0].find("This voice does not work on this computer: the speech service "
                              "does not answer."),
             std::string::npos);
-  tried = nullptr;
 }
 
 TEST(SettingsWindow, ReadingAloudReachesTheNextRitualsSession) {
