@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -141,6 +142,7 @@ SettingsWindow::SettingsWindow(SettingsWindowContext context, QWidget* parent)
 }
 
 SettingsWindow::~SettingsWindow() {
+  if (voiceLister_.joinable()) voiceLister_.join();
   if (saveTimer_.isActive()) SavePreferences();
 }
 
@@ -336,13 +338,26 @@ QWidget* SettingsWindow::MakeRow(const PreferenceRow& row, QWidget* parent) {
     case C::kVoice: {
       auto* voices = new QComboBox(parent);
       voices->addItem("The built-in voice", QString());
-      // The speech module is loaded here, once the window is open, never at start-up.
+      // The speech module is loaded here, once the window is open, never at start-up. A speech
+      // service can take seconds to list its voices, so they are asked for away from the
+      // user's thread and join the list when they come.
       if (const SpeechLibrary* speech = ctx_.speech ? ctx_.speech() : nullptr) {
-        for (const VoiceInfo& voice : speech->voices()) {
-          voices->addItem(
-              QString("%1 (%2, %3)").arg(Q(voice.name), Q(voice.engine), Q(voice.language)),
-              Q(voice.engine + "\t" + voice.name));
-        }
+        voiceLister_ = std::thread([this, speech, key, voices] {
+          std::vector<VoiceInfo> found = speech->voices();
+          QMetaObject::invokeMethod(
+              this,
+              [this, key, voices, found = std::move(found)] {
+                const QSignalBlocker block(voices);
+                for (const VoiceInfo& voice : found) {
+                  voices->addItem(
+                      QString("%1 (%2, %3)").arg(Q(voice.name), Q(voice.engine), Q(voice.language)),
+                      Q(voice.engine + "\t" + voice.name));
+                }
+                const QString chosen = Q(VoicePreferenceValue(ctx_.preferences, key->name));
+                voices->setCurrentIndex(std::max(voices->findData(chosen), 0));
+              },
+              Qt::QueuedConnection);
+        });
       }
       connect(voices, &QComboBox::activated, this, [this, key, voices] {
         Change(*key, voices->currentData().toString().toStdString());

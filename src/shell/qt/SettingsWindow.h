@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReporter.h"
@@ -94,6 +95,7 @@ class SettingsWindow : public QDialog {
   QLabel* popupSample_ = nullptr;
   QLabel* flasherSample_ = nullptr;
   std::unique_ptr<Narrator> tryVoice_;  // made when "Try" is first pressed
+  std::thread voiceLister_;             // asks the speech library for its voices
   QTimer saveTimer_;
   QTimer sampleTimer_;
   QElapsedTimer sampleClock_;

@@ -405,6 +405,8 @@ TEST(SettingsWindow, TheVoiceTabIsSavedAndTriesTheVoiceAsItIsSet) {
   window.Refresh();
   auto* voice = window.findChild<QComboBox*>("voice");
   ASSERT_NE(voice, nullptr);
+  // The library's voices join the list when it has listed them, away from this thread.
+  EXPECT_TRUE(QTest::qWaitFor([voice] { return voice->count() == 3; }, 5000));
   QStringList listed;
   for (int i = 0; i < voice->count(); ++i) listed << voice->itemText(i);
   EXPECT_EQ(listed,
