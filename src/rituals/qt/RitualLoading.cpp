@@ -33,9 +33,11 @@ class PreviewOwner : public MainWindowControl {
 
 std::function<void(Configuration&)> Preparation(RitualsContext& context,
                                                 const RitualChoice& ritual) {
-  return [&context, ritual](Configuration& config) {
+  // A copy of the context's function, not the context: an estimate runs it on a thread of its
+  // own, which may outlive the context.
+  return [apply = context.applyPreferences, ritual](Configuration& config) {
     LoadRitualSession(config, ritual.script, ritual.video, ritual.subliminals);
-    if (context.applyPreferences) context.applyPreferences(config);
+    if (apply) apply(config);
   };
 }
 
