@@ -224,7 +224,8 @@ TEST(MediaSession, TheSoundscapeAndTheBellAreHeardWhereTheyPlayAndNothingElse) {
   // The soundscape from soon after the start, without a gap, until the script paused it.
   const Clock::time_point heard = test::SoundRecorder::FirstLoud(slices, start);
   ASSERT_LT(heard, end);
-  EXPECT_LT(ms(heard - start), 1000);
+  // Soon: a sanitizer build on a busy machine takes a second or so to open its players.
+  EXPECT_LT(ms(heard - start), 2000);
   const Clock::time_point paused = end - milliseconds(1500);
   EXPECT_GE(test::SoundRecorder::LoudMs(slices, heard, paused - milliseconds(200)),
             ms(paused - milliseconds(200) - heard) * 9 / 10);

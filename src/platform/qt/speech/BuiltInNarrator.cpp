@@ -200,7 +200,7 @@ std::string BuiltInNarrator::Play(Output& output, std::unique_lock<std::mutex>& 
         if (output.stream == nullptr) return {};
         const pa_usec_t held = pa_simple_get_latency(output.stream, &error);
         if (held == static_cast<pa_usec_t>(-1)) return kStopped;
-        if (held <= kSliceMs * 1000) return {};
+        if (held <= pa_usec_t{kSliceMs} * 1000) return {};
         wake_.wait_for(guard, std::chrono::milliseconds(kSliceMs / 2),
                        [&] { return paused_ || !current(); });
         continue;
