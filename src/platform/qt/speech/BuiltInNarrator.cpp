@@ -178,8 +178,11 @@ std::string BuiltInNarrator::Play(Output& output, std::unique_lock<std::mutex>& 
                                   uint64_t generation) {
   static const std::string kStopped = "the sound server stopped playing";
   const auto current = [&] { return !quit_ && generation == generation_; };
+  using Clock = std::chrono::steady_clock;
   int error = 0;
   size_t at = 0;
+  // When all that was written will have been heard; max until the last slice is written.
+  Clock::time_point heard = Clock::time_point::max();
   std::vector<int16_t> slice;
   while (current()) {
     const auto rate = static_cast<uint64_t>(take_.sound.sampleRate);
@@ -190,19 +193,22 @@ std::string BuiltInNarrator::Play(Output& output, std::unique_lock<std::mutex>& 
         pa_simple_flush(output.stream, &error);
         at -= std::min(at, static_cast<size_t>(held * rate / 1000000));
       }
+      heard = Clock::time_point::max();
       wake_.wait(guard, [&] { return !paused_ || !current(); });
       continue;
     }
     if (at >= take_.sound.samples.size()) {
       if (take_.complete) {
-        // Said once the server holds no more than a slice; until then a pause or a stop still
-        // silences what it holds, which draining the stream would play out.
+        // Said once the server has played what it held when the last slice went in; until then
+        // a pause or a stop still silences it, which draining the stream would play out.
         if (output.stream == nullptr) return {};
-        const pa_usec_t held = pa_simple_get_latency(output.stream, &error);
-        if (held == static_cast<pa_usec_t>(-1)) return kStopped;
-        if (held <= pa_usec_t{kSliceMs} * 1000) return {};
-        wake_.wait_for(guard, std::chrono::milliseconds(kSliceMs / 2),
-                       [&] { return paused_ || !current(); });
+        if (heard == Clock::time_point::max()) {
+          const pa_usec_t held = pa_simple_get_latency(output.stream, &error);
+          if (held == static_cast<pa_usec_t>(-1)) return kStopped;
+          heard = Clock::now() + std::chrono::microseconds(held);
+        }
+        if (Clock::now() >= heard) return {};
+        wake_.wait_until(guard, heard, [&] { return paused_ || !current(); });
         continue;
       }
       wake_.wait(guard, [&] {
