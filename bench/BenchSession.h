@@ -6,6 +6,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/Display.h"
 #include "platform/Views.h"
@@ -31,5 +34,16 @@ struct NoMainWindow : MainWindowControl {
   void Restore() override {}
   void ExitProgram() override {}
 };
+
+// A scratch program folder with empty data folders; empty when none can be made. The caller
+// removes it.
+inline std::string MakeScratchProgramFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "sylvor-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  for (const char* sub : {"spells", "subliminals", "audio", "videos", "notes"}) {
+    std::filesystem::create_directories(std::filesystem::path(pattern) / sub);
+  }
+  return pattern;
+}
 
 }  // namespace sylvor::bench

@@ -85,12 +85,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   const int holds = argc > 1 ? std::atoi(argv[1]) : 100;
   QtEventLoop loop;
-  std::string pattern = (std::filesystem::temp_directory_path() / "sylvor-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string folder = pattern;
-  for (const char* sub : {"spells", "subliminals", "audio", "videos", "notes"}) {
-    std::filesystem::create_directories(std::filesystem::path(folder) / sub);
-  }
+  const std::string folder = bench::MakeScratchProgramFolder();
+  if (folder.empty()) return 1;
   SessionCpu(loop, "CPU while a text is held (10 s)", "<chant> Blessed be\n", folder.c_str());
   SessionCpu(loop, "CPU while the script waits in <pause> (10 s)", "<pause> 10000\n",
              folder.c_str());

@@ -1,6 +1,7 @@
 // What the fuzz targets share to check what they find and to shape their inputs.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,21 @@ inline std::string PlainIniText(std::string_view text, bool name) {
     out.erase(out.begin());
   }
   return out;
+}
+
+// The section, key and value an input gives after its first NUL, themselves NUL-separated
+// (missing ones empty).
+inline std::array<std::string, 3> SectionKeyValue(std::string_view rest) {
+  std::array<std::string, 3> parts;
+  for (std::string& part : parts) {
+    const size_t end = rest.find('\0');
+    part = std::string(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  parts[0] = PlainIniText(parts[0], true);
+  parts[1] = PlainIniText(parts[1], true);
+  parts[2] = PlainIniText(parts[2], false);
+  return parts;
 }
 
 }  // namespace sylvor::fuzz

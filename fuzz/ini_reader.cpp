@@ -10,8 +10,8 @@
 #include "FuzzChecks.h"
 #include "settings/IniDocument.h"
 
-using sylvor::fuzz::PlainIniText;
 using sylvor::fuzz::Require;
+using sylvor::fuzz::SectionKeyValue;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -22,16 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(sylvor::IniDocument::Parse(once).Serialize() == once);
   if (split == std::string_view::npos) return 0;
 
-  std::string_view rest = input.substr(split + 1);
-  std::string parts[3];
-  for (std::string& part : parts) {
-    const size_t end = rest.find('\0');
-    part = std::string(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
-  const std::string section = PlainIniText(parts[0], true);
-  const std::string key = PlainIniText(parts[1], true);
-  const std::string value = PlainIniText(parts[2], false);
+  const auto [section, key, value] = SectionKeyValue(input.substr(split + 1));
   if (key.empty()) return 0;
 
   sylvor::IniDocument doc = sylvor::IniDocument::Parse(text);

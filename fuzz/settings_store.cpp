@@ -22,6 +22,7 @@
 
 using sylvor::fuzz::PlainIniText;
 using sylvor::fuzz::Require;
+using sylvor::fuzz::SectionKeyValue;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -45,16 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
   }
 
-  std::string parts[3];
-  std::string_view rest = split == std::string_view::npos ? "" : input.substr(split + 1);
-  for (std::string& part : parts) {
-    const size_t end = rest.find('\0');
-    part = std::string(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
-  const std::string section = PlainIniText(parts[0], true);
-  const std::string key = PlainIniText(parts[1], true);
-  const std::string value = PlainIniText(parts[2], false);
+  const auto [section, key, value] =
+      SectionKeyValue(split == std::string_view::npos ? "" : input.substr(split + 1));
 
   const auto values = store.ReadSection(sylvor::SettingsStore::kVariablesFile, section);
   Require(values.has_value());

@@ -191,12 +191,8 @@ int main(int argc, char** argv) {
   }
   FirstSound(recorder, pieces);
   QtEventLoop loop;
-  std::string pattern = (std::filesystem::temp_directory_path() / "sylvor-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string folder = pattern;
-  for (const char* sub : {"spells", "subliminals", "audio", "videos", "notes"}) {
-    std::filesystem::create_directories(std::filesystem::path(folder) / sub);
-  }
+  const std::string folder = bench::MakeScratchProgramFolder();
+  if (folder.empty()) return 1;
   SpokenSession(loop, folder);
   std::filesystem::remove_all(folder);
   return 0;
