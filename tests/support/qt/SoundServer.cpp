@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pulse/simple.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,9 @@ SoundServer::SoundServer() {
   const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   server_ = fork();
   if (server_ == 0) {
+    // The server ends with the test even when the test does not (a sanitizer stops it at its
+    // first report).
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     execve(argv[0], argv.data(), envp.data());
